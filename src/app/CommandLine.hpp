@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<double> seconds; // game seconds to run, then save and quit
+    std::string saveDir;           // empty: the user's data folder
+    std::uint64_t seed = 1;
+    std::string contentDir; // empty: the installed content
+};
+
+struct ParseResult {
+    std::optional<CommandLine> options; // empty when the arguments are wrong
+    std::string error;                  // what was wrong, for the usage message
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+// $XDG_DATA_HOME/quillmere, else ~/.local/share/quillmere, else ./quillmere-data.
+std::string DefaultSaveDir();
+
+} // namespace qm

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "app/CommandLine.hpp"
+
+namespace qm {
+
+// Runs the store without a window: builds the scene, runs the fixed-step loop for the asked
+// game time, saves and prints a one-line summary. Returns the process exit code.
+int RunHeadless(const CommandLine& options);
+
+} // namespace qm

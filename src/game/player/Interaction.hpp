@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/player/IInteractable.hpp"
+#include "platform/Component.hpp"
+#include "platform/Event.hpp"
+
+namespace qm {
+
+// Base of every interaction unit: one per mode, enabled only while its mode runs.
+class Interaction : public Component {
+public:
+    Interaction() { SetEnabled(false); }
+
+    virtual InteractionType HandledType() const = 0;
+    // A value of another class than the unit's own is stored as empty.
+    virtual IInteractable* GetInteractionObject() const = 0;
+    virtual void SetInteractionObject(IInteractable* object) = 0;
+
+    // Writes the enabled flag first, then raises the matching event, so listeners see the new state.
+    void SetInteractionEnabled(bool enabled);
+    bool InteractionEnabled() const { return Enabled(); }
+
+    Event<Interaction&> OnInteractionStarted;
+    Event<Interaction&> OnInteractionEnd;
+};
+
+// Convenience for units that hold one concrete class of object.
+template <typename T>
+class InteractionOf : public Interaction {
+public:
+    IInteractable* GetInteractionObject() const override { return object_; }
+    void SetInteractionObject(IInteractable* object) override {
+        T* typed = dynamic_cast<T*>(object);
+        object_ = typed;
+        if (typed != nullptr) {
+            Received(*typed);
+        }
+    }
+    T* Object() const { return object_; }
+
+protected:
+    // The unit's own reaction when it receives an object (tutorial step, cue).
+    virtual void Received(T& /*object*/) {}
+    void ClearObject() { object_ = nullptr; }
+
+private:
+    T* object_ = nullptr;
+};
+
+} // namespace qm

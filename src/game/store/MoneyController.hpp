@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Component.hpp"
+#include "platform/Event.hpp"
+#include "platform/SceneInstance.hpp"
+
+namespace qm {
+
+struct ProgressionContainer;
+
+// Owns the two balances. The numbers live only in the progression save record: every read and
+// write goes there, so the next save holds exactly what play changed.
+class MoneyController : public Component, public SceneInstance<MoneyController> {
+public:
+    float Money() const;
+    int Energy() const;
+
+    bool HasMoney(float amount) const { return amount <= Money(); }
+    bool HasEnergy(int amount) const { return Energy() >= amount; }
+    // Adds a signed amount; no lower bound (end-of-day costs may go below zero). Zero does nothing.
+    void UpdateMoney(float amount);
+    void UpdateEnergy(int amount);
+
+    Event<float> OnMoneyUpdated; // the signed change just applied
+    Event<int> OnEnergyUpdated;
+
+private:
+    static ProgressionContainer& Progression();
+};
+
+} // namespace qm

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace qm {
+
+struct StorageSO {
+    int ID = -1;
+    int requiredStoreLevel = 1;
+    int requiredStorageID = -1;
+    float cost = 0.0f;
+    float dailyRentCost = 0.0f;
+    bool isDefault = false;
+};
+
+} // namespace qm

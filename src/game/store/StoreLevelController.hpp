@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Component.hpp"
+#include "platform/Event.hpp"
+#include "platform/SceneInstance.hpp"
+
+namespace qm {
+
+struct ProgressionContainer;
+
+// Store level and the experience gathered within it, kept only in the progression save record.
+class StoreLevelController : public Component, public SceneInstance<StoreLevelController> {
+public:
+    static constexpr int kLevelReward = 100;
+
+    int StoreLevelExperienceThresholdMultiplier = 1000;
+
+    int StoreLevel() const;
+    int StoreExperience() const;
+    int StoreLevelExperienceThreshold() const {
+        return StoreLevel() * StoreLevelExperienceThresholdMultiplier;
+    }
+
+    // Adds experience; reaching the threshold of the current level raises one level (at most one
+    // per call), drops the surplus and pays the level reward.
+    void UpdateStoreExperience(int amount);
+    // From 0 up to just below 1.
+    float GetStoreExperienceNormalized() const;
+
+    Event<int> OnStoreExperienceUpdated; // the amount just added
+    Event<> OnStoreLevelUpdated;
+
+private:
+    static ProgressionContainer& Progression();
+};
+
+} // namespace qm

@@ -1,0 +1,78 @@
+#include "platform/GameObject.hpp"
+
+#include "platform/Scene.hpp"
+
+namespace qm {
+
+GameObject::GameObject(Scene& scene, std::uint64_t id, std::string name)
+    : scene_(scene), id_(id), name_(std::move(name)), transform_(*this) {}
+
+GameObject::~GameObject() {
+    transform_.SetParent(nullptr, false);
+    // Children are destroyed by the scene first; any left are detached so they hold no dangling parent.
+    while (!transform_.Children().empty()) {
+        transform_.Children().back()->SetParent(nullptr, false);
+    }
+}
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
+        if (!t->Owner().activeSelf_) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    const bool parentActive =
+        transform_.Parent() == nullptr || transform_.Parent()->Owner().ActiveInHierarchy();
+    activeSelf_ = active;
+    if (parentActive && !pendingDestroy_) {
+        PropagateActivation(active);
+    }
+}
+
+void GameObject::PropagateActivation(bool nowActive) {
+    // Components of this object first, then the children that follow its state.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (nowActive) {
+            if (!c.awoken_) {
+                scene_.Awaken(c);
+            } else if (c.enabled_) {
+                scene_.EnableChanged(c, true);
+            }
+        } else if (c.awoken_ && c.enabled_) {
+            scene_.EnableChanged(c, false);
+        }
+    }
+    const std::vector<Transform*> children = transform_.Children();
+    for (Transform* child : children) {
+        if (child->Owner().activeSelf_) {
+            child->Owner().PropagateActivation(nowActive);
+        }
+    }
+}
+
+void GameObject::SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (Transform* child : transform_.Children()) {
+        child->Owner().SetLayerRecursively(layer);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.object_ = this;
+    components_.push_back(std::move(component));
+    scene_.Register(c);
+    if (ActiveInHierarchy()) {
+        scene_.Awaken(c);
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "platform/Component.hpp"
+#include "platform/Transform.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qm {
+
+class Scene;
+
+// A scene object: a name, an active flag, a layer, a tag, a transform and components.
+// Objects are created and destroyed only through their Scene.
+class GameObject {
+public:
+    GameObject(Scene& scene, std::uint64_t id, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    Scene& GetScene() const { return scene_; }
+    std::uint64_t Id() const { return id_; }
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    Transform& GetTransform() { return transform_; }
+    const Transform& GetTransform() const { return transform_; }
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    int Layer() const { return layer_; }
+    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayerRecursively(int layer);
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(const std::string& tag) const { return tag_ == tag; }
+
+    // The template this object was built from ("" for hand-made objects), used by the pool.
+    const std::string& TemplateName() const { return templateName_; }
+    void SetTemplateName(std::string name) { templateName_ = std::move(name); }
+    bool PendingDestroy() const { return pendingDestroy_; }
+
+    template <typename T, typename... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
+            if (T* found = t->Owner().GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out) const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) {
+                out.push_back(t);
+            }
+        }
+        for (const Transform* child : transform_.Children()) {
+            child->Owner().GetComponentsInChildren(out);
+        }
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+private:
+    friend class Scene;
+
+    void Attach(std::unique_ptr<Component> component);
+    void PropagateActivation(bool nowActive);
+
+    Scene& scene_;
+    std::uint64_t id_;
+    std::string name_;
+    std::string tag_;
+    std::string templateName_;
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool pendingDestroy_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+} // namespace qm

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/GameObject.hpp"
+#include "platform/ObjectPool.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scheduler.hpp"
+#include "platform/TemplateRegistry.hpp"
+#include "platform/Time.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace qm {
+
+// Owns the scene objects and runs them. A frame (Tick) is: pending Starts, fixed steps from an
+// accumulator of game time (capped), Update, the scheduler, LateUpdate, then the deferred
+// destructions. Objects created while the scene is being built wake in creation order and all
+// start together at BeginPlay, in creation order, before the first frame.
+class Scene {
+public:
+    explicit Scene(std::uint64_t seed = 1);
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+    ~Scene();
+
+    GameObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // Destroyed at the end of the current frame, with its children.
+    void Destroy(GameObject& object);
+    GameObject* Find(const std::string& name) const;
+    GameObject* FindById(std::uint64_t id) const;
+    std::size_t ObjectCount() const { return objects_.size(); }
+
+    template <typename T>
+    T* FindComponent() const {
+        for (const auto& object : objects_) {
+            if (T* c = object->GetComponent<T>()) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+
+    // The "scene started" barrier: runs Start of everything built so far, in creation order.
+    void BeginPlay();
+    bool Playing() const { return playing_; }
+    void Tick(float realSeconds);
+
+    // Application events from the window or the command line.
+    void SetFocus(bool hasFocus);
+    void Quit();
+
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    Scheduler& GetScheduler() { return scheduler_; }
+    ObjectPool& Pool() { return pool_; }
+    TemplateRegistry& Templates() { return templates_; }
+
+    // The simulation's generator (replaceable in tests) and a second one for looks only, so
+    // that cosmetic draws never change what happens.
+    Random& Rand() { return *random_; }
+    Random& LooksRand() { return looksRandom_; }
+    void SetRandom(std::unique_ptr<Random> random) { random_ = std::move(random); }
+
+    // Shared services (catalog, save store, audio, screen canvas) registered by the program
+    // that builds the scene. Not owned.
+    template <typename T>
+    void SetService(T* service) {
+        services_[std::type_index(typeid(T))] = service;
+    }
+    template <typename T>
+    T* GetService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // Hooks for engine pieces that run inside a fixed step (physics) or after Update.
+    void AddFixedStepHook(std::function<void(float)> hook) { fixedHooks_.push_back(std::move(hook)); }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class ObjectPool;
+
+    void Register(Component& component);
+    void Awaken(Component& component);
+    void EnableChanged(Component& component, bool enabled);
+    void RunPendingStarts();
+    void RunFixedStep(float dt);
+    template <typename Fn>
+    void ForEachLive(Fn&& fn);
+    void ResetForPool(Component& component) { component.OnPoolReset(); }
+    void FlushDestroyed();
+    void DestroyNow(GameObject& object);
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::uint64_t, GameObject*> byId_;
+    std::vector<Component*> components_; // creation order; null where destroyed
+    std::vector<Component*> pendingStart_;
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<std::function<void(float)>> fixedHooks_;
+    std::unordered_map<std::type_index, void*> services_;
+    Time time_;
+    double accumulator_ = 0.0;
+    Scheduler scheduler_;
+    TemplateRegistry templates_;
+    std::unique_ptr<Random> random_;
+    Random looksRandom_;
+    ObjectPool pool_;
+    std::uint64_t nextId_ = 1;
+    bool playing_ = false;
+    bool hasHoles_ = false;
+    bool tearingDown_ = false;
+};
+
+} // namespace qm

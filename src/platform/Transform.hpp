@@ -1,0 +1,67 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <vector>
+
+namespace qm {
+
+class GameObject;
+
+// Position, rotation and scale relative to a parent. Axes: y is up, an object looks along
+// its local -z (forward) with +x to its right, as in OpenGL. Angles are in degrees where a
+// method takes Euler angles.
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& Owner() const { return owner_; }
+
+    const glm::vec3& LocalPosition() const { return localPosition_; }
+    const glm::quat& LocalRotation() const { return localRotation_; }
+    const glm::vec3& LocalScale() const { return localScale_; }
+    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
+    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalEulerAngles(const glm::vec3& degrees);
+    glm::vec3 LocalEulerAngles() const;
+
+    glm::vec3 Position() const;
+    glm::quat Rotation() const;
+    glm::vec3 LossyScale() const;
+    void SetPosition(const glm::vec3& world);
+    void SetRotation(const glm::quat& world);
+    void SetPositionAndRotation(const glm::vec3& world, const glm::quat& rotation);
+    glm::vec3 EulerAngles() const;
+
+    glm::vec3 Forward() const { return Rotation() * glm::vec3(0, 0, -1); }
+    glm::vec3 Right() const { return Rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 Up() const { return Rotation() * glm::vec3(0, 1, 0); }
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 WorldMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+
+    Transform* Parent() const { return parent_; }
+    const std::vector<Transform*>& Children() const { return children_; }
+    // keepWorld keeps the world pose; otherwise the local values stay and the world pose moves.
+    void SetParent(Transform* parent, bool keepWorld = true);
+    bool IsChildOf(const Transform& other) const;
+
+private:
+    GameObject& owner_;
+    glm::vec3 localPosition_{0.0f};
+    glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale_{1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+};
+
+// Euler angles in degrees, applied as yaw (y), then pitch (x), then roll (z).
+glm::quat QuatFromEuler(const glm::vec3& degrees);
+glm::vec3 EulerFromQuat(const glm::quat& q);
+
+} // namespace qm
