@@ -69,12 +69,22 @@ public:
     // that builds the scene. Not owned.
     template <typename T>
     void SetService(T* service) {
-        services_[std::type_index(typeid(T))] = service;
+        // Constness is restored by GetService<const T>.
+        services_[std::type_index(typeid(T))] = const_cast<void*>(static_cast<const void*>(service));
     }
     template <typename T>
     T* GetService() const {
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second);
+    }
+
+    // A service the scene keeps alive for its own lifetime (outliving every object).
+    template <typename T>
+    T& AdoptService(std::unique_ptr<T> service) {
+        T* raw = service.get();
+        owned_.push_back(std::shared_ptr<void>(std::move(service)));
+        SetService<T>(raw);
+        return *raw;
     }
 
     // Hooks for engine pieces that run inside a fixed step (physics) or after Update.
@@ -103,6 +113,7 @@ private:
     std::vector<GameObject*> pendingDestroy_;
     std::vector<std::function<void(float)>> fixedHooks_;
     std::unordered_map<std::type_index, void*> services_;
+    std::vector<std::shared_ptr<void>> owned_;
     Time time_;
     double accumulator_ = 0.0;
     Scheduler scheduler_;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace qm {
+
+class AudioBackend;
+class Canvas;
+class SaveStore;
+class Scene;
+struct Catalog;
+
+// What a store scene is built on; the catalog and the save store are required.
+struct StoreSceneServices {
+    const Catalog* catalog = nullptr;
+    SaveStore* saveStore = nullptr;
+    AudioBackend* audio = nullptr; // a silent backend is made when none is given
+    Canvas* canvas = nullptr;      // the screens' root; headless runs get their own
+};
+
+// Builds the store in the order its managers rely on: the save state first (it loads while it
+// is created), then the catalog registry, then the managers that adopt saved lists, then the
+// screens; then starts the scene. Objects made here are owned by the scene.
+void BuildStoreScene(Scene& scene, const StoreSceneServices& services);
+
+} // namespace qm

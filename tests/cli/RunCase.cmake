@@ -1,0 +1,61 @@
+# Runs the program the way a player or a script would and checks its answer.
+# -DQM_EXE=... -DQM_CASE=... -DQM_CONTENT=... -DQM_DATA=... [-DQM_WORK=...]
+
+function(expect_contains haystack needle what)
+  string(FIND "${haystack}" "${needle}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what}: expected to find '${needle}' in:\n${haystack}")
+  endif()
+endfunction()
+
+if(QM_CASE STREQUAL "unknown_flag")
+  execute_process(COMMAND ${QM_EXE} --frobnicate RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2)
+    message(FATAL_ERROR "unknown flag: exit code ${rc}, expected 2")
+  endif()
+  expect_contains("${err}" "unknown option '--frobnicate'" "unknown flag")
+  expect_contains("${err}" "usage: quillmere" "unknown flag")
+
+elseif(QM_CASE STREQUAL "bad_catalog")
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/cli-bad-catalog")
+  file(REMOVE_RECURSE "${work}")
+  file(COPY "${QM_CONTENT}/" DESTINATION "${work}/content")
+  file(READ "${work}/content/catalog/products.json" products)
+  # Break one record: the first minPrice becomes text.
+  string(REGEX REPLACE "\"minPrice\": *[0-9.]+" "\"minPrice\": \"cheap\"" products "${products}")
+  file(WRITE "${work}/content/catalog/products.json" "${products}")
+  execute_process(COMMAND ${QM_EXE} --headless --seconds 1 --content "${work}/content" --save-dir "${work}/save"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(rc EQUAL 0)
+    message(FATAL_ERROR "bad catalog: the program started anyway:\n${out}")
+  endif()
+  expect_contains("${err}" "products.json: product 1: minPrice:" "bad catalog")
+  if(EXISTS "${work}/save/save.json")
+    message(FATAL_ERROR "bad catalog: a save was written although the game refused to start")
+  endif()
+
+elseif(QM_CASE STREQUAL "headless")
+  file(REMOVE_RECURSE "${QM_WORK}")
+  execute_process(COMMAND ${QM_EXE} --headless --seconds 5 --seed 3 --save-dir "${QM_WORK}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "headless: exit code ${rc}\n${out}\n${err}")
+  endif()
+  expect_contains("${out}" "money $250.00" "headless first run")
+  expect_contains("${out}" "energy 50" "headless first run")
+  expect_contains("${out}" "level 1" "headless first run")
+  if(NOT EXISTS "${QM_WORK}/save.json")
+    message(FATAL_ERROR "headless: no save.json in ${QM_WORK}")
+  endif()
+  file(READ "${QM_WORK}/save.json" first)
+  expect_contains("${first}" "\"IsNew\": false" "first save")
+  # A second run resumes the store it saved.
+  execute_process(COMMAND ${QM_EXE} --headless --seconds 1 --save-dir "${QM_WORK}"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "headless resume: exit code ${rc}\n${out}\n${err}")
+  endif()
+  expect_contains("${out}" "resumed" "headless resume")
+else()
+  message(FATAL_ERROR "unknown case ${QM_CASE}")
+endif()
