@@ -24,7 +24,7 @@ std::optional<std::string> NonFiniteText(double value) {
         return std::string(kNaN);
     }
     if (std::isinf(value)) {
-        return (value < 0 ? "-" : "") + std::string(kInfinity);
+        return std::string(value < 0 ? "-Infinity" : "Infinity");
     }
     return std::nullopt;
 }

@@ -48,7 +48,7 @@ elseif(QM_CASE STREQUAL "headless")
     message(FATAL_ERROR "headless: no save.json in ${QM_WORK}")
   endif()
   file(READ "${QM_WORK}/save.json" first)
-  expect_contains("${first}" "\"IsNew\": false" "first save")
+  expect_contains("${first}" "\"IsNew\":false" "first save")
   # A second run resumes the store it saved.
   execute_process(COMMAND ${QM_EXE} --headless --seconds 1 --save-dir "${QM_WORK}"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -6,16 +6,20 @@ namespace qm {
 
 class AudioBackend;
 class Canvas;
+class ClipLibrary;
 class SaveStore;
 class Scene;
 struct Catalog;
 
-// What a store scene is built on; the catalog and the save store are required.
+// What a store scene is built on; the catalog and the save store are required. Whatever else
+// is missing is made by the scene for itself: a silent sound device with clip lengths only,
+// and a canvas of the reference size.
 struct StoreSceneServices {
     const Catalog* catalog = nullptr;
     SaveStore* saveStore = nullptr;
-    AudioBackend* audio = nullptr; // a silent backend is made when none is given
-    Canvas* canvas = nullptr;      // the screens' root; headless runs get their own
+    AudioBackend* audio = nullptr;
+    ClipLibrary* clips = nullptr;
+    Canvas* canvas = nullptr;
 };
 
 // Builds the store in the order its managers rely on: the save state first (it loads while it

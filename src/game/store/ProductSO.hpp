@@ -3,6 +3,7 @@
 #include "game/store/CatalogEnums.hpp"
 #include "game/store/GridLayout.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,20 @@ struct ProductSO {
     FurnitureType furnitureType = FurnitureType::Shelf;
     // Look of the item (our own addition for drawing): RGB in 0..1.
     glm::vec3 color{0.8f, 0.3f, 0.3f};
+    // Extent of one item in metres in its own frame (x wide, y tall, z deep), before the
+    // rotation and scale of a grid; boxes and displays are checked against it when loading.
+    glm::vec3 size{0.1f};
+    // Authored data of the world item, read by its Product component: whether the player may
+    // take it off a display, how many of it one hand stacks (1 = held alone), and the product an
+    // item opens into (a box of packs opens into packs), -1 for none.
+    bool canInteract = true;
+    int holdCount = 1;
+    int productIndexInBox = -1;
+    // Card packs only: what opening draws; the element matters for Basic packs alone.
+    std::optional<CardPackType> packType;
+    CardElement packElement = CardElement::Water;
+    // Card products only: the card this product stands for, -1 otherwise.
+    int cardID = -1;
 
     // The first packaging of that size, or nullptr.
     const GridLayout* GridLayoutInBox(BoxSize boxSize) const;

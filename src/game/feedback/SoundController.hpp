@@ -1,0 +1,67 @@
+#pragma once
+
+#include "game/feedback/AudioName.hpp"
+#include "platform/Component.hpp"
+#include "platform/SceneInstance.hpp"
+#include "platform/audio/AudioSource.hpp"
+
+#include <glm/glm.hpp>
+#include <memory>
+#include <vector>
+
+namespace qm {
+
+class ClipLibrary;
+class GameObject;
+struct SoundSO;
+
+// Plays the sixteen cues (flat, or placed in the world through pooled players), keeps the
+// footstep loop and runs the music with cross-fades. Holds no game state.
+class SoundController : public Component, public SceneInstance<SoundController> {
+public:
+    static constexpr float kMusicFadeSeconds = 1.0f;
+
+    SoundController(AudioBackend& backend, const ClipLibrary& clips, const SoundSO& sounds,
+                    float musicVolume = 0.35f);
+
+    void PlayAudioClip(AudioName audioName);
+    void PlayAudioClip3D(AudioName audioName, GameObject& parent);
+    void PlayAudioClip3D(AudioName audioName, const glm::vec3& pos);
+
+    void PlayMusicClip(int index);
+    void PlayRandomMusicClip();
+    void PlayNextMusicClip();
+    int MusicClipLength() const { return static_cast<int>(music_.size()); }
+    int CurrentMusicClipIndex() const { return currentMusicClipIndex_; }
+
+    void SetSoundAudio(bool audio);
+    void SetMusicAudio(bool audio);
+
+    void PauseWalkAudioSource();
+    void UnpauseWalkAudioSource();
+
+    AudioSource& EffectsSource() { return soundAudioSource_; }
+    AudioSource& WalkSource() { return walkSoundAudioSource_; }
+    AudioSource& MusicSource() { return musicAudioSource_; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+
+private:
+    static bool SoundOn();
+    const AudioClip* Cue(AudioName audioName) const;
+    void PlayPositional(GameObject& player, AudioName audioName);
+
+    AudioBackend& backend_;
+    AudioSource soundAudioSource_;
+    AudioSource walkSoundAudioSource_;
+    AudioSource musicAudioSource_;
+    std::vector<const AudioClip*> cues_;
+    std::vector<const AudioClip*> music_;
+    const AudioClip* footsteps_ = nullptr;
+    const float musicAudioSourceVolume_;
+    int currentMusicClipIndex_ = 0;
+};
+
+} // namespace qm

@@ -1,0 +1,67 @@
+#include "game/scene/StoreScene.hpp"
+
+#include "game/feedback/NotificationController.hpp"
+#include "game/feedback/NotificationUI.hpp"
+#include "game/feedback/SoundBank.hpp"
+#include "game/feedback/SoundController.hpp"
+#include "game/scene/SilentAudioClock.hpp"
+#include "game/scene/StartupNotice.hpp"
+#include "game/store/IDManager.hpp"
+#include "game/store/MoneyController.hpp"
+#include "game/store/SaveController.hpp"
+#include "game/store/StoreLevelController.hpp"
+#include "game/store/StoreLevelUI.hpp"
+#include "platform/Scene.hpp"
+#include "platform/SaveStore.hpp"
+#include "platform/audio/ClipLibrary.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/ui/Canvas.hpp"
+
+namespace qm {
+
+namespace {
+
+StoreSceneServices CompleteServices(Scene& scene, StoreSceneServices s) {
+    if (s.audio == nullptr) {
+        auto& silent = scene.AdoptService(std::make_unique<SilentAudioBackend>());
+        scene.CreateObject("SilentAudioClock").AddComponent<SilentAudioClock>(silent);
+        s.audio = &silent;
+    }
+    if (s.clips == nullptr) {
+        s.clips = &scene.AdoptService(std::make_unique<ClipLibrary>());
+        SoundBank::Build(s.catalog->sounds, *s.clips, false);
+    }
+    if (s.canvas == nullptr) {
+        s.canvas = &scene.AdoptService(std::make_unique<Canvas>());
+    }
+    scene.SetService<const Catalog>(s.catalog);
+    scene.SetService<SaveStore>(s.saveStore);
+    scene.SetService<AudioBackend>(s.audio);
+    scene.SetService<ClipLibrary>(s.clips);
+    scene.SetService<Canvas>(s.canvas);
+    return s;
+}
+
+} // namespace
+
+void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
+    const StoreSceneServices s = CompleteServices(scene, given);
+
+    // The save state loads while it is created, before anything reads it.
+    scene.CreateObject("SaveController").AddComponent<SaveController>(*s.saveStore, *s.catalog);
+    scene.CreateObject("IDManager").AddComponent<IDManager>(*s.catalog);
+    scene.CreateObject("MoneyController").AddComponent<MoneyController>();
+    scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>();
+    scene.CreateObject("NotificationController").AddComponent<NotificationController>();
+    scene.CreateObject("SoundController").AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds);
+
+    // Screens subscribe when the scene starts, after the managers they listen to exist.
+    GameObject& screens = scene.CreateObject("Screens");
+    screens.AddComponent<NotificationUI>(*s.canvas);
+    screens.AddComponent<StoreLevelUI>(*s.canvas);
+    screens.AddComponent<StartupNotice>();
+
+    scene.BeginPlay();
+}
+
+} // namespace qm

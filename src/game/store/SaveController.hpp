@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/store/ObjectiveContainer.hpp"
+#include "game/store/PermissionsContainer.hpp"
+#include "game/store/PriceContainer.hpp"
+#include "game/store/ProgressionContainer.hpp"
+#include "game/store/SaveRepair.hpp"
+#include "game/store/SettingsContainer.hpp"
+#include "game/store/TutorialContainer.hpp"
+#include "platform/Component.hpp"
+#include "platform/SceneInstance.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace qm {
+
+struct Catalog;
+class SaveStore;
+
+// Holds all persistent state: six containers, complete from creation (defaults, or loaded from
+// the store and repaired when the controller wakes, before any other manager). The owner
+// managers adopt the containers' list objects and go through the scalar fields on every access,
+// so Save writes exactly what play has changed.
+class SaveController : public Component, public SceneInstance<SaveController> {
+public:
+    using ProgressionContainer = qm::ProgressionContainer;
+    using TutorialContainer = qm::TutorialContainer;
+    using ObjectiveContainer = qm::ObjectiveContainer;
+    using PriceContainer = qm::PriceContainer;
+    using SettingsContainer = qm::SettingsContainer;
+    using PermissionsContainer = qm::PermissionsContainer;
+
+    static constexpr std::string_view PROGRESSION = "Progression";
+    static constexpr std::string_view TUTORIAL = "Tutorial";
+    static constexpr std::string_view OBJECTIVE = "Objective";
+    static constexpr std::string_view PRICE = "Price";
+    static constexpr std::string_view SETTINGS = "Settings";
+    static constexpr std::string_view PERMISSIONS = "Permissions";
+
+    SaveController(SaveStore& store, const Catalog& catalog, DecorCounts decor = {});
+
+    ProgressionContainer Progression;
+    TutorialContainer Tutorial;
+    ObjectiveContainer Objective;
+    PriceContainer Price;
+    SettingsContainer Settings;
+    PermissionsContainer Permissions;
+
+    // Writes the six containers in key order as one commit; false when the store kept the
+    // previous save instead.
+    bool Save();
+    // Loads every stored container over its defaults, then repairs what was loaded.
+    void Load();
+    // What the store had to recover when it was opened, for the player ("" when nothing).
+    const std::string& RecoveryMessage() const { return recoveryMessage_; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnApplicationFocus(bool hasFocus) override;
+    void OnApplicationQuit() override;
+
+private:
+    template <typename Container>
+    void LoadContainer(std::string_view key, Container& container);
+    void Repair();
+
+    SaveStore& store_;
+    const Catalog& catalog_;
+    DecorCounts decor_;
+    std::string recoveryMessage_;
+};
+
+} // namespace qm

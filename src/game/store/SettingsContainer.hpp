@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/store/SaveFields.hpp"
+
+namespace qm {
+
+struct SettingsContainer {
+    bool Music = true;
+    bool Sound = true;
+    float Sensitivity = 0.25f; // look sensitivity
+    int GraphicQuality = 2;    // 0 Low, 1 Medium, 2 High, 3 Ultra
+    int TargetFrameRate = 1;   // 0: 30, 1: 60, 2: 90 frames per second
+    int ScreenResolution = 2;  // 0 Low, 1 Medium, 2 High, 3 Ultra
+
+    static constexpr auto SaveFields() {
+        using S = SettingsContainer;
+        return std::tuple{Field("Music", &S::Music),
+                          Field("Sound", &S::Sound),
+                          Field("Sensitivity", &S::Sensitivity),
+                          Field("GraphicQuality", &S::GraphicQuality),
+                          Field("TargetFrameRate", &S::TargetFrameRate),
+                          Field("ScreenResolution", &S::ScreenResolution)};
+    }
+};
+
+} // namespace qm

@@ -1,0 +1,292 @@
+#include "platform/FileSaveStore.hpp"
+
+#include "platform/Log.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace qm {
+
+namespace {
+
+constexpr const char* kRestoredMessage = "Your last save could not be read; the previous one was restored.";
+constexpr const char* kStartedAfreshMessage =
+    "Your save could not be read and was kept aside; a new store was started.";
+
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
+
+// 0 on success, else the errno of the failure.
+int ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    out.clear();
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            const int error = n < 0 ? errno : 0;
+            ::close(fd);
+            return error;
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+int WriteBytes(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// Writes the first `limit` bytes and, when that is all of them, forces them to the disk.
+int WriteFileDurably(const std::filesystem::path& path, const std::string& bytes, std::size_t limit) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return errno;
+    }
+    int error = WriteBytes(fd, bytes.data(), std::min(limit, bytes.size()));
+    if (error == 0 && limit >= bytes.size() && ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    return error;
+}
+
+// Makes the renames inside the directory survive a power cut.
+int SyncDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    const int error = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return error;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+} // namespace
+
+FileSaveStore::FileSaveStore(std::filesystem::path directory) : directory_(std::move(directory)) {
+    std::error_code error;
+    std::filesystem::create_directories(directory_, error);
+    if (error) {
+        LogError("save store: cannot create " + directory_.string() + ": " + error.message());
+    }
+    Open();
+}
+
+std::filesystem::path FileSaveStore::PathWithSuffix(const std::string& suffix) const {
+    return directory_ / (std::string(kFileName) + suffix);
+}
+
+void FileSaveStore::Open() {
+    RemoveLeftovers();
+    const std::optional<bool> current = TryLoad(SavePath(), committed_);
+    if (current == true) {
+        return;
+    }
+    if (current == false) {
+        KeepAside(SavePath());
+        currentIsGood_ = false; // should it still be there, it must not become the backup
+    }
+    const std::optional<bool> backup = TryLoad(BackupPath(), committed_);
+    if (backup == true) {
+        recoveryMessage_ = kRestoredMessage;
+        LogWarning("save store: " + SavePath().string() + " unreadable or missing; restored " +
+                   BackupPath().string());
+        return;
+    }
+    if (backup == false) {
+        KeepAside(BackupPath());
+    }
+    if (current == false || backup == false) {
+        recoveryMessage_ = kStartedAfreshMessage;
+    }
+}
+
+void FileSaveStore::RemoveLeftovers() const {
+    // Left by a save that was cut short; the save it was replacing is still whole.
+    for (const auto& leftover : {TempPath(), PathWithSuffix(".bak.tmp")}) {
+        if (::unlink(leftover.c_str()) == 0) {
+            LogInfo("save store: removed the unfinished " + leftover.string());
+        }
+    }
+}
+
+std::optional<bool> FileSaveStore::TryLoad(const std::filesystem::path& path, Entries& out) const {
+    std::string bytes;
+    const int error = ReadWholeFile(path, bytes);
+    if (error == ENOENT) {
+        return std::nullopt;
+    }
+    if (error != 0) {
+        LogWarning("save store: cannot read " + path.string() + ": " + ErrnoText(error));
+        return false;
+    }
+    nlohmann::json all = nlohmann::json::parse(bytes, nullptr, false);
+    if (!all.is_object()) {
+        LogWarning("save store: " + path.string() + " is not a readable save");
+        return false;
+    }
+    out.clear();
+    for (auto& [key, entry] : all.items()) {
+        out[key] = std::move(entry);
+    }
+    return true;
+}
+
+void FileSaveStore::KeepAside(const std::filesystem::path& path) const {
+    for (int n = 1;; ++n) {
+        const std::filesystem::path aside = PathWithSuffix(".damaged-" + std::to_string(n));
+        if (Exists(aside)) {
+            continue; // an earlier damaged save: never overwritten
+        }
+        if (::rename(path.c_str(), aside.c_str()) != 0) {
+            LogError("save store: cannot keep " + path.string() + " aside: " + ErrnoText(errno));
+            return;
+        }
+        LogWarning("save store: kept the unreadable " + path.string() + " as " + aside.string());
+        return;
+    }
+}
+
+void FileSaveStore::Save(const std::string& key, const nlohmann::json& entry) {
+    staged_[key] = entry;
+}
+
+bool FileSaveStore::KeyExists(const std::string& key) const {
+    return committed_.contains(key);
+}
+
+std::optional<nlohmann::json> FileSaveStore::Load(const std::string& key) const {
+    const auto it = committed_.find(key);
+    if (it == committed_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+bool FileSaveStore::Commit() {
+    if (!WriteAll(Serialise())) {
+        return false;
+    }
+    for (auto& [key, entry] : staged_) {
+        committed_[key] = std::move(entry);
+    }
+    staged_.clear();
+    currentIsGood_ = true;
+    return true;
+}
+
+// The committed entries with the staged ones over them, as one object in key order. Written
+// entry by entry, so a large save is never copied on its way to the file.
+std::string FileSaveStore::Serialise() const {
+    std::map<std::string, const nlohmann::json*> entries;
+    for (const auto& [key, entry] : committed_) {
+        entries[key] = &entry;
+    }
+    for (const auto& [key, entry] : staged_) {
+        entries[key] = &entry;
+    }
+    std::string bytes = "{";
+    for (const auto& [key, entry] : entries) {
+        if (bytes.size() > 1) {
+            bytes += ',';
+        }
+        // A store name typed on a device may hold broken UTF-8; it must not cost the whole save.
+        bytes += nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        bytes += ':';
+        bytes += entry->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    bytes += '}';
+    return bytes;
+}
+
+bool FileSaveStore::WriteAll(const std::string& bytes) const {
+    const bool cutShort = fault_ == FaultPoint::MidTempWrite;
+    if (const int error = WriteFileDurably(TempPath(), bytes, cutShort ? bytes.size() / 2 : bytes.size())) {
+        ::unlink(TempPath().c_str());
+        return Fail("cannot write " + TempPath().string() + ": " + ErrnoText(error));
+    }
+    if (cutShort || fault_ == FaultPoint::BeforeBackup) {
+        return Fail("stopped for a test before the new save was complete");
+    }
+    if (!KeepBackup()) {
+        ::unlink(TempPath().c_str());
+        return false;
+    }
+    if (fault_ == FaultPoint::BeforeReplace) {
+        return Fail("stopped for a test before the new save was swapped in");
+    }
+    if (::rename(TempPath().c_str(), SavePath().c_str()) != 0) {
+        const int error = errno;
+        ::unlink(TempPath().c_str());
+        return Fail("cannot replace " + SavePath().string() + ": " + ErrnoText(error));
+    }
+    if (const int error = SyncDirectory(directory_)) {
+        // The new save is in place; only its durability across a power cut is in doubt.
+        LogWarning("save store: cannot sync " + directory_.string() + ": " + ErrnoText(error));
+    }
+    return true;
+}
+
+// The current save becomes the backup. save.json itself is never missing: the backup is a
+// second name for the same file (or a copy where the file system has no hard links).
+bool FileSaveStore::KeepBackup() const {
+    if (!currentIsGood_ || !Exists(SavePath())) {
+        return true;
+    }
+    const std::filesystem::path staging = PathWithSuffix(".bak.tmp");
+    ::unlink(staging.c_str());
+    if (::link(SavePath().c_str(), staging.c_str()) != 0) {
+        std::string bytes;
+        int error = ReadWholeFile(SavePath(), bytes);
+        if (error == 0) {
+            error = WriteFileDurably(staging, bytes, bytes.size());
+        }
+        if (error != 0) {
+            ::unlink(staging.c_str());
+            return Fail("cannot back up " + SavePath().string() + ": " + ErrnoText(error));
+        }
+    }
+    if (::rename(staging.c_str(), BackupPath().c_str()) != 0) {
+        const int error = errno;
+        ::unlink(staging.c_str());
+        return Fail("cannot back up " + SavePath().string() + ": " + ErrnoText(error));
+    }
+    return true;
+}
+
+bool FileSaveStore::Fail(const std::string& what) const {
+    LogError("save store: save failed, the previous save is kept: " + what);
+    return false;
+}
+
+} // namespace qm

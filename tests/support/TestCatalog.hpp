@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/store/Catalog.hpp"
+
+namespace qm::test {
+
+// tests/data/catalog-small, loaded once: a few products of every kind, a handful of cards, the
+// full objective chain. Throws with the loader's message if the files do not load.
+const Catalog& SmallCatalog();
+// content/catalog, loaded once, as the game ships it.
+const Catalog& RealCatalog();
+
+} // namespace qm::test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "game/feedback/NotificationController.hpp"
+#include "platform/MemorySaveStore.hpp"
+#include "platform/Scene.hpp"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qm {
+struct Catalog;
+}
+
+namespace qm::test {
+
+// A whole store scene as the game builds it, on a memory save store with a fixed seed, driven
+// frame by frame the way a player's device would.
+class TestScene {
+public:
+    struct Options {
+        const Catalog* catalog = nullptr; // the real content when null
+        std::uint64_t seed = 1;
+        MemorySaveStore::Entries save;    // an existing save to start from
+        std::string recoveryMessage;
+    };
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    TestScene() : TestScene(Options{}) {}
+    explicit TestScene(Options options);
+    ~TestScene();
+
+    Scene& GetScene() { return *scene_; }
+    MemorySaveStore& Store() { return *store_; }
+
+    void RunFor(float seconds);
+    // Runs frames until the predicate holds; false when the limit passed first.
+    bool RunUntil(const std::function<bool()>& done, float limitSeconds);
+
+    // Saves, drops the scene and builds a fresh one from what was committed, like a restart.
+    void Restart();
+
+    // Messages shown as toasts, oldest first.
+    const std::vector<NotificationController::OnDisplayMessageEventArgs>& Toasts() const { return toasts_; }
+    std::string LastToast() const { return toasts_.empty() ? std::string() : toasts_.back().message; }
+
+private:
+    void Build();
+
+    Options options_;
+    std::unique_ptr<MemorySaveStore> store_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<NotificationController::OnDisplayMessageEventArgs> toasts_;
+    Subscription toastSubscription_;
+};
+
+} // namespace qm::test
