@@ -23,8 +23,8 @@ constexpr double kDefaultSeconds = 60.0;
 std::string Summary() {
     const MoneyController& money = *MoneyController::Instance();
     const StoreLevelController& level = *StoreLevelController::Instance();
-    return "money $" + FormatFixed2(money.Money()) + ", energy " + std::to_string(money.Energy()) + ", level " +
-           std::to_string(level.StoreLevel()) + ", day " +
+    return "money $" + FormatFixed2(money.Money()) + ", energy " + std::to_string(money.Energy()) +
+           ", level " + std::to_string(level.StoreLevel()) + ", day " +
            std::to_string(SaveController::Instance()->Progression.CurrentDay);
 }
 
@@ -34,19 +34,18 @@ struct Narrator {
 
     void Attach() {
         messages_ = NotificationController::Instance()->OnDisplayMessage.Subscribe(
-            [this](const NotificationController::OnDisplayMessageEventArgs& e) { Say("message: " + e.message); });
+            [this](const NotificationController::OnDisplayMessageEventArgs& e) {
+                Say("message: " + e.message);
+            });
         money_ = MoneyController::Instance()->OnMoneyUpdated.Subscribe(
             [this](float change) { Say("money " + FormatFixed2(change) + " -> $" + Balance()); });
-        level_ = StoreLevelController::Instance()->OnStoreLevelUpdated.Subscribe([this] {
-            Say("store level " + std::to_string(StoreLevelController::Instance()->StoreLevel()));
-        });
+        level_ = StoreLevelController::Instance()->OnStoreLevelUpdated.Subscribe(
+            [this] { Say("store level " + std::to_string(StoreLevelController::Instance()->StoreLevel())); });
     }
 
 private:
     static std::string Balance() { return FormatFixed2(MoneyController::Instance()->Money()); }
-    void Say(const std::string& line) {
-        std::printf("[%8.2fs] %s\n", scene_.GetTime().time, line.c_str());
-    }
+    void Say(const std::string& line) { std::printf("[%8.2fs] %s\n", scene_.GetTime().time, line.c_str()); }
 
     Scene& scene_;
     Subscription messages_;
@@ -57,7 +56,8 @@ private:
 } // namespace
 
 int RunHeadless(const CommandLine& options) {
-    const std::string contentDir = options.contentDir.empty() ? std::string(QM_CONTENT_DIR) : options.contentDir;
+    const std::string contentDir =
+        options.contentDir.empty() ? std::string(QM_CONTENT_DIR) : options.contentDir;
     CatalogLoadResult loaded = CatalogLoader::Load(contentDir + "/catalog");
     if (!loaded.Ok()) {
         std::fprintf(stderr, "quillmere: the game's content is broken and it cannot start:\n%s\n",

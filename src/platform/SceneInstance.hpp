@@ -8,12 +8,13 @@ namespace qm {
 template <typename T>
 class SceneInstance {
 public:
-    static T* Instance() { return instance_; }
+    // The base is stored rather than T itself: T is not yet built while this constructor runs.
+    static T* Instance() { return instance_ == nullptr ? nullptr : static_cast<T*>(instance_); }
 
 protected:
-    SceneInstance() { instance_ = static_cast<T*>(this); }
+    SceneInstance() { instance_ = this; }
     ~SceneInstance() {
-        if (instance_ == static_cast<T*>(this)) {
+        if (instance_ == this) {
             instance_ = nullptr;
         }
     }
@@ -21,7 +22,7 @@ protected:
     SceneInstance& operator=(const SceneInstance&) = delete;
 
 private:
-    inline static T* instance_ = nullptr;
+    inline static SceneInstance* instance_ = nullptr;
 };
 
 } // namespace qm

@@ -22,7 +22,7 @@ public:
     struct Options {
         const Catalog* catalog = nullptr; // the real content when null
         std::uint64_t seed = 1;
-        MemorySaveStore::Entries save;    // an existing save to start from
+        MemorySaveStore::Entries save; // an existing save to start from
         std::string recoveryMessage;
     };
 

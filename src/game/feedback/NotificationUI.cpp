@@ -24,6 +24,7 @@ void NotificationUI::Awake() {
     panel.StretchToParent();
     panel.SetColor(ScreenStyle::Panel);
     panel.SetCornerRadius(ScreenStyle::CornerRadius);
+    panel.SetRaycastTarget(false);
     messageText_ = &messageCG_->AddChild<Label>("Message");
     messageText_->StretchToParent(12.0f);
     messageText_->SetFontSize(ScreenStyle::BodySize);
@@ -32,7 +33,9 @@ void NotificationUI::Awake() {
 
 void NotificationUI::Start() {
     messages_ = NotificationController::Instance()->OnDisplayMessage.Subscribe(
-        [this](const NotificationController::OnDisplayMessageEventArgs& e) { DisplayMessage(e.message, e.color); });
+        [this](const NotificationController::OnDisplayMessageEventArgs& e) {
+            DisplayMessage(e.message, e.color);
+        });
 }
 
 void NotificationUI::OnDestroy() {
@@ -54,11 +57,14 @@ void NotificationUI::DisplayMessage(const std::string& message, const glm::vec4&
     scheduler.Value(0.0f, 1.0f, kSlideSeconds, [group](float a) { group->SetAlpha(a); }).SetTarget(group);
     scheduler
         .Value(kHiddenY, kShownY, kSlideSeconds,
-               [group](float y) { group->SetAnchoredPosition({group->AnchoredPosition().x, y}); })
+               [group](float y) {
+                   group->SetAnchoredPosition({group->AnchoredPosition().x, y});
+               })
         .SetTarget(group)
         .OnComplete([&scheduler, group] {
-            scheduler.Alpha([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.0f,
-                            kSlideSeconds)
+            scheduler
+                .Alpha([group] { return group->Alpha(); }, [group](float a) { group->SetAlpha(a); }, 0.0f,
+                       kSlideSeconds)
                 .SetDelay(kReadSeconds)
                 .SetTarget(group);
         });

@@ -9,8 +9,12 @@ PositionalAudioPlayer::PositionalAudioPlayer(AudioBackend& backend)
     source_->SetSpatial(true);
 }
 
-void PositionalAudioPlayer::LateUpdate(float /*dt*/) { source_->SetPosition(GetTransform().Position()); }
+void PositionalAudioPlayer::LateUpdate(float /*dt*/) {
+    source_->SetPosition(GetTransform().Position());
+}
 
-void PositionalAudioPlayer::OnPoolReset() { source_->Stop(); }
+void PositionalAudioPlayer::OnPoolReset() {
+    source_->Stop();
+}
 
 } // namespace qm

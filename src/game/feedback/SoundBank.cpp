@@ -32,32 +32,47 @@ ToneNote Tone(Waveform wave, float start, float seconds, float hz, float gain, f
 Notes CueNotes(AudioName cue) {
     using W = Waveform;
     switch (cue) {
-    case AudioName::ButtonClick: return {Tone(W::Sine, 0, 0.05f, 1400, 0.30f, 1100)};
-    case AudioName::Interact: return {Tone(W::Noise, 0, 0.09f, 0, 0.18f), Tone(W::Triangle, 0, 0.1f, 180, 0.3f, 140)};
-    case AudioName::PlaceObject: return {Tone(W::Triangle, 0, 0.16f, 110, 0.5f, 70), Tone(W::Noise, 0, 0.05f, 0, 0.1f)};
-    case AudioName::PlaceProduct: return {Tone(W::Sine, 0, 0.07f, 660, 0.3f, 520)};
-    case AudioName::Pop: return {Tone(W::Sine, 0, 0.12f, 380, 0.45f, 900)};
-    case AudioName::Purchase: return {Tone(W::Sine, 0, 0.1f, 660, 0.3f), Tone(W::Sine, 0.08f, 0.18f, 990, 0.3f)};
-    case AudioName::Error: return {Tone(W::Triangle, 0, 0.25f, 140, 0.35f, 120), Tone(W::Triangle, 0, 0.25f, 147, 0.2f)};
-    case AudioName::Cash: return {Tone(W::Noise, 0, 0.2f, 0, 0.15f), Tone(W::Noise, 0.12f, 0.15f, 0, 0.12f)};
-    case AudioName::Coin: return {Tone(W::Sine, 0, 0.15f, 2200, 0.25f), Tone(W::Sine, 0.03f, 0.2f, 3100, 0.15f)};
-    case AudioName::CheckoutBell: return {Tone(W::Sine, 0, 0.6f, 1760, 0.3f), Tone(W::Sine, 0, 0.5f, 2640, 0.12f)};
-    case AudioName::ScanProduct: return {Tone(W::Sine, 0, 0.09f, 1850, 0.25f)};
-    case AudioName::TakeMoney: return {Tone(W::Noise, 0, 0.14f, 0, 0.14f), Tone(W::Sine, 0.02f, 0.1f, 520, 0.15f)};
+    case AudioName::ButtonClick:
+        return {Tone(W::Sine, 0, 0.05f, 1400, 0.30f, 1100)};
+    case AudioName::Interact:
+        return {Tone(W::Noise, 0, 0.09f, 0, 0.18f), Tone(W::Triangle, 0, 0.1f, 180, 0.3f, 140)};
+    case AudioName::PlaceObject:
+        return {Tone(W::Triangle, 0, 0.16f, 110, 0.5f, 70), Tone(W::Noise, 0, 0.05f, 0, 0.1f)};
+    case AudioName::PlaceProduct:
+        return {Tone(W::Sine, 0, 0.07f, 660, 0.3f, 520)};
+    case AudioName::Pop:
+        return {Tone(W::Sine, 0, 0.12f, 380, 0.45f, 900)};
+    case AudioName::Purchase:
+        return {Tone(W::Sine, 0, 0.1f, 660, 0.3f), Tone(W::Sine, 0.08f, 0.18f, 990, 0.3f)};
+    case AudioName::Error:
+        return {Tone(W::Triangle, 0, 0.25f, 140, 0.35f, 120), Tone(W::Triangle, 0, 0.25f, 147, 0.2f)};
+    case AudioName::Cash:
+        return {Tone(W::Noise, 0, 0.2f, 0, 0.15f), Tone(W::Noise, 0.12f, 0.15f, 0, 0.12f)};
+    case AudioName::Coin:
+        return {Tone(W::Sine, 0, 0.15f, 2200, 0.25f), Tone(W::Sine, 0.03f, 0.2f, 3100, 0.15f)};
+    case AudioName::CheckoutBell:
+        return {Tone(W::Sine, 0, 0.6f, 1760, 0.3f), Tone(W::Sine, 0, 0.5f, 2640, 0.12f)};
+    case AudioName::ScanProduct:
+        return {Tone(W::Sine, 0, 0.09f, 1850, 0.25f)};
+    case AudioName::TakeMoney:
+        return {Tone(W::Noise, 0, 0.14f, 0, 0.14f), Tone(W::Sine, 0.02f, 0.1f, 520, 0.15f)};
     case AudioName::GiveMoney:
         return {Tone(W::Sine, 0, 0.45f, 1320, 0.3f), Tone(W::Sine, 0.06f, 0.5f, 1980, 0.2f),
                 Tone(W::Noise, 0, 0.03f, 0, 0.1f)};
     case AudioName::Objective:
         return {Tone(W::Sine, 0, 0.12f, 523, 0.3f), Tone(W::Sine, 0.1f, 0.12f, 659, 0.3f),
                 Tone(W::Sine, 0.2f, 0.25f, 784, 0.3f)};
-    case AudioName::PageTurn: return {Tone(W::Noise, 0, 0.22f, 0, 0.12f)};
+    case AudioName::PageTurn:
+        return {Tone(W::Noise, 0, 0.22f, 0, 0.12f)};
     case AudioName::FoilCard:
         return {Tone(W::Sine, 0, 0.4f, 1200, 0.15f, 2400), Tone(W::Sine, 0.05f, 0.35f, 1800, 0.1f, 3000)};
     }
     return {};
 }
 
-float NoteHz(int semitonesFromA3) { return 220.0f * std::pow(2.0f, static_cast<float>(semitonesFromA3) / 12.0f); }
+float NoteHz(int semitonesFromA3) {
+    return 220.0f * std::pow(2.0f, static_cast<float>(semitonesFromA3) / 12.0f);
+}
 
 // A calm loop: four chords of one bar each, a bass note per beat and a light tick.
 Notes MusicNotes(int track) {
@@ -87,8 +102,9 @@ Notes MusicNotes(int track) {
 }
 
 Notes FootstepNotes() {
-    return {Tone(Waveform::Noise, 0.0f, 0.06f, 0, 0.08f), Tone(Waveform::Triangle, 0.0f, 0.07f, 90, 0.12f, 60),
-            Tone(Waveform::Noise, 0.45f, 0.06f, 0, 0.08f), Tone(Waveform::Triangle, 0.45f, 0.07f, 85, 0.12f, 55)};
+    return {
+        Tone(Waveform::Noise, 0.0f, 0.06f, 0, 0.08f), Tone(Waveform::Triangle, 0.0f, 0.07f, 90, 0.12f, 60),
+        Tone(Waveform::Noise, 0.45f, 0.06f, 0, 0.08f), Tone(Waveform::Triangle, 0.45f, 0.07f, 85, 0.12f, 55)};
 }
 
 float Length(const Notes& notes) {
@@ -104,7 +120,8 @@ void Add(ClipLibrary& library, const ToneSynth& synth, const std::string& name, 
     if (withSamples) {
         AudioClip clip = synth.Make(name, notes);
         if (length > 0.0f) {
-            clip.samples.resize(static_cast<std::size_t>(length * static_cast<float>(synth.SampleRate())), 0.0f);
+            clip.samples.resize(static_cast<std::size_t>(length * static_cast<float>(synth.SampleRate())),
+                                0.0f);
             clip.length = length;
         }
         library.Add(std::move(clip));

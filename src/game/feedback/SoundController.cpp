@@ -11,8 +11,8 @@ namespace qm {
 
 SoundController::SoundController(AudioBackend& backend, const ClipLibrary& clips, const SoundSO& sounds,
                                  float musicVolume)
-    : backend_(backend), soundAudioSource_(backend), walkSoundAudioSource_(backend), musicAudioSource_(backend),
-      musicAudioSourceVolume_(musicVolume) {
+    : backend_(backend), soundAudioSource_(backend), walkSoundAudioSource_(backend),
+      musicAudioSource_(backend), musicAudioSourceVolume_(musicVolume) {
     for (const std::string& name : sounds.soundAudioClipArray) {
         cues_.push_back(clips.Find(name));
     }
@@ -30,8 +30,9 @@ void SoundController::Awake() {
     Scene& scene = GetScene();
     if (!scene.Templates().Has(PositionalAudioPlayer::kTemplate)) {
         AudioBackend* backend = &backend_;
-        scene.Templates().Register(PositionalAudioPlayer::kTemplate,
-                                   [backend](GameObject& o) { o.AddComponent<PositionalAudioPlayer>(*backend); });
+        scene.Templates().Register(PositionalAudioPlayer::kTemplate, [backend](GameObject& o) {
+            o.AddComponent<PositionalAudioPlayer>(*backend);
+        });
     }
 }
 
@@ -78,7 +79,8 @@ void SoundController::PlayAudioClip3D(AudioName audioName, GameObject& parent) {
     if (!SoundOn() || Cue(audioName) == nullptr) {
         return;
     }
-    if (GameObject* player = GetScene().Pool().Take(PositionalAudioPlayer::kTemplate, parent.GetTransform())) {
+    if (GameObject* player =
+            GetScene().Pool().Take(PositionalAudioPlayer::kTemplate, parent.GetTransform())) {
         PlayPositional(*player, audioName);
     }
 }
@@ -87,8 +89,8 @@ void SoundController::PlayAudioClip3D(AudioName audioName, const glm::vec3& pos)
     if (!SoundOn() || Cue(audioName) == nullptr) {
         return;
     }
-    if (GameObject* player =
-            GetScene().Pool().Take(PositionalAudioPlayer::kTemplate, pos, glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
+    if (GameObject* player = GetScene().Pool().Take(PositionalAudioPlayer::kTemplate, pos,
+                                                    glm::quat(1.0f, 0.0f, 0.0f, 0.0f))) {
         PlayPositional(*player, audioName);
     }
 }

@@ -5,6 +5,8 @@
 
 namespace qm {
 
-void SilentAudioClock::LateUpdate(float /*dt*/) { backend_.Advance(GetScene().GetTime().unscaledDeltaTime); }
+void SilentAudioClock::LateUpdate(float /*dt*/) {
+    backend_.Advance(GetScene().GetTime().unscaledDeltaTime);
+}
 
 } // namespace qm

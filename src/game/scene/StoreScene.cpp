@@ -11,8 +11,8 @@
 #include "game/store/SaveController.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "game/store/StoreLevelUI.hpp"
-#include "platform/Scene.hpp"
 #include "platform/SaveStore.hpp"
+#include "platform/Scene.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -53,7 +53,8 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     scene.CreateObject("MoneyController").AddComponent<MoneyController>();
     scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>();
     scene.CreateObject("NotificationController").AddComponent<NotificationController>();
-    scene.CreateObject("SoundController").AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds);
+    scene.CreateObject("SoundController")
+        .AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds);
 
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");

@@ -13,13 +13,15 @@ namespace qm {
 StoreLevelUI::StoreLevelUI(Canvas& canvas) : canvas_(canvas) {}
 
 void StoreLevelUI::Awake() {
-    root_ = &canvas_.AddChild<Image>("StoreLevel");
+    auto& badge = canvas_.AddChild<Image>("StoreLevel");
+    badge.SetCornerRadius(ScreenStyle::CornerRadius);
+    badge.SetRaycastTarget(false); // the HUD never takes the pointer from the world
+    root_ = &badge;
     root_->SetAnchor({0.0f, 1.0f});
     root_->SetPivot({0.0f, 1.0f});
     root_->SetAnchoredPosition({30.0f, -190.0f});
     root_->SetSize({360.0f, 86.0f});
     root_->SetColor(ScreenStyle::Panel);
-    static_cast<Image*>(root_)->SetCornerRadius(ScreenStyle::CornerRadius);
 
     levelText_ = &root_->AddChild<Label>("Level");
     levelText_->SetAnchors({0.0f, 0.45f}, {1.0f, 1.0f});
@@ -31,9 +33,11 @@ void StoreLevelUI::Awake() {
     back.SetAnchors({0.0f, 0.15f}, {1.0f, 0.35f});
     back.SetSize({-24.0f, 0.0f});
     back.SetColor(ScreenStyle::BarBack);
+    back.SetRaycastTarget(false);
     fill_ = &back.AddChild<Image>("Fill");
     fill_->StretchToParent();
     fill_->SetColor(ScreenStyle::BarFill);
+    fill_->SetRaycastTarget(false);
     fill_->SetFillMethod(FillMethod::Horizontal);
 
     popup_ = &root_->AddChild<Widget>("Popup");
@@ -77,7 +81,8 @@ void StoreLevelUI::StoreLevelController_OnStoreExperienceUpdated(int amount) {
     fill_->SetFillAmount(StoreLevelController::Instance()->GetStoreExperienceNormalized());
     popupText_->SetText(FormatText("+{0}", {amount}));
     // A popup still on screen stays as it is and only has its hide timer restarted.
-    if (storeExperienceIncrementLTUniqueId_ != kNoTween && scheduler.IsRunning(storeExperienceIncrementLTUniqueId_)) {
+    if (storeExperienceIncrementLTUniqueId_ != kNoTween &&
+        scheduler.IsRunning(storeExperienceIncrementLTUniqueId_)) {
         scheduler.Cancel(storeExperienceIncrementLTUniqueId_);
     } else {
         popup_->SetLocalScale(glm::vec2(kPopupGrowScale));
@@ -87,12 +92,13 @@ void StoreLevelUI::StoreLevelController_OnStoreExperienceUpdated(int amount) {
     // A gain while the popup is still shrinking restarts the shrink rather than running two.
     scheduler.Cancel(shrinkTween_);
     shrinkTween_ = scheduler
-        .Value(popup->LocalScale().x, 1.0f, kPopupShrinkSeconds, [popup](float s) { popup->SetLocalScale(s); })
-        .SetTarget(popup)
-        .OnComplete([this, &scheduler, popup] {
-            storeExperienceIncrementLTUniqueId_ =
-                scheduler.DelayedCall(kPopupHideDelay, [popup] { popup->SetActive(false); }, popup);
-        });
+                       .Value(popup->LocalScale().x, 1.0f, kPopupShrinkSeconds,
+                              [popup](float s) { popup->SetLocalScale(s); })
+                       .SetTarget(popup)
+                       .OnComplete([this, &scheduler, popup] {
+                           storeExperienceIncrementLTUniqueId_ = scheduler.DelayedCall(
+                               kPopupHideDelay, [popup] { popup->SetActive(false); }, popup);
+                       });
 }
 
 } // namespace qm

@@ -27,6 +27,7 @@ public:
     ~Canvas() override;
 
     void SetScreenSize(glm::vec2 pixels);
+    void SetScreenSize(float width, float height) { SetScreenSize(glm::vec2(width, height)); }
     glm::vec2 ScreenSize() const { return screenSize_; }
     // Window pixels per canvas unit.
     float ScaleFactor() const { return scale_; }

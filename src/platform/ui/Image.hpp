@@ -18,7 +18,7 @@ public:
 
     float FillAmount() const { return fillAmount_; }
     void SetFillAmount(float amount);
-    FillMethod Fill() const { return fillMethod_; }
+    FillMethod GetFillMethod() const { return fillMethod_; }
     void SetFillMethod(FillMethod method) { fillMethod_ = method; }
 
     // Empty for a plain colour.

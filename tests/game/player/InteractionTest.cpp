@@ -1,4 +1,5 @@
 #include "game/player/Interaction.hpp"
+
 #include "platform/Scene.hpp"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@ public:
     bool highlighted = false;
 };
 
-
 class CrateInteraction : public InteractionOf<Crate> {
 public:
     InteractionType HandledType() const override { return InteractionType::Box; }
@@ -39,8 +39,10 @@ TEST(InteractionTest, EnablingWritesTheFlagBeforeTheEventAndEndsTheSameWay) {
     EXPECT_FALSE(unit.InteractionEnabled());
     std::vector<bool> seenAtStart;
     std::vector<bool> seenAtEnd;
-    Subscription s = unit.OnInteractionStarted.Subscribe([&](Interaction& u) { seenAtStart.push_back(u.Enabled()); });
-    Subscription e = unit.OnInteractionEnd.Subscribe([&](Interaction& u) { seenAtEnd.push_back(u.Enabled()); });
+    Subscription s =
+        unit.OnInteractionStarted.Subscribe([&](Interaction& u) { seenAtStart.push_back(u.Enabled()); });
+    Subscription e =
+        unit.OnInteractionEnd.Subscribe([&](Interaction& u) { seenAtEnd.push_back(u.Enabled()); });
     unit.SetInteractionEnabled(true);
     unit.SetInteractionEnabled(false);
     EXPECT_EQ(seenAtStart, std::vector<bool>{true});

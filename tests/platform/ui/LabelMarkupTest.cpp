@@ -22,7 +22,9 @@ struct RunCase {
     std::vector<TextRun> runs;
 };
 
-void PrintTo(const RunCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << '"' << c.text << '"';
+}
 
 TextRun Run(std::string text, glm::vec4 color = kBase, float size = kSize, bool bold = false, int line = 0) {
     return TextRun{std::move(text), color, size, bold, line};

@@ -4,12 +4,14 @@
 #include "platform/ui/FadeGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/TouchArea.hpp"
 
 #include <cctype>
 #include <functional>
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -48,7 +50,9 @@ struct HitCase {
     std::string expected; // "" for no widget
 };
 
-void PrintTo(const HitCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const HitCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class UiHitTest : public ::testing::TestWithParam<HitCase> {};
 
@@ -238,6 +242,30 @@ TEST_F(UiPointerTest, SetTextMakesOneCaptionChild) {
     EXPECT_EQ(button.ChildCount(), 1u);
     ASSERT_NE(button.TextLabel(), nullptr);
     EXPECT_EQ(button.TextLabel()->PlainText(), "Sell");
+}
+
+TEST(UiTouchAreaTest, InvisibleLookAreaReportsItsFingerAndKeepsItFromTheWorld) {
+    Canvas canvas;
+    canvas.SetScreenSize(2340.0f, 1080.0f);
+    TouchArea& look = canvas.AddChild<TouchArea>("Look");
+    look.SetAnchors({0.5f, 0.0f}, {1.0f, 1.0f});
+    look.SetSize({0.0f, 0.0f});
+    std::vector<PointerEvent> seen;
+    Subscription press = look.OnPress.Subscribe([&](const PointerEvent& e) { seen.push_back(e); });
+    Subscription drag = look.OnDrag.Subscribe([&](const PointerEvent& e) { seen.push_back(e); });
+    Subscription release = look.OnRelease.Subscribe([&](const PointerEvent& e) { seen.push_back(e); });
+
+    EXPECT_FALSE(canvas.Pointer(1, TouchPhase::Began, {1000.0f, 500.0f})); // left half
+    EXPECT_TRUE(canvas.Pointer(2, TouchPhase::Began, {1800.0f, 500.0f}));
+    EXPECT_TRUE(look.IsPressed());
+    EXPECT_TRUE(canvas.Pointer(2, TouchPhase::Moved, {1700.0f, 520.0f}));
+    EXPECT_TRUE(canvas.Pointer(2, TouchPhase::Ended, {1000.0f, 520.0f}));
+    EXPECT_FALSE(look.IsPressed());
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].pointerId, 2);
+    EXPECT_EQ(seen[0].screenPosition, glm::vec2(1800.0f, 500.0f));
+    EXPECT_EQ(seen[1].screenPosition, glm::vec2(1700.0f, 520.0f));
+    EXPECT_EQ(seen[2].screenPosition, glm::vec2(1000.0f, 520.0f));
 }
 
 } // namespace
