@@ -65,7 +65,7 @@ template <SavedRecord R>
 void to_json(nlohmann::json& out, const R& record);
 
 template <SavedRecord R>
-void LoadInto(const nlohmann::json& entry, R& record, const std::string& path);
+void LoadInto(const nlohmann::json& entry, R& record, const std::string& path = "entry");
 
 namespace save_fields {
 
