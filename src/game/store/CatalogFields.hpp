@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -18,6 +19,8 @@ std::string Num(int v);
 [[noreturn]] void Fail(const std::string& file, const std::string& record, const std::string& field,
                        const std::string& what);
 std::string Join(const std::string& path, const std::string& key);
+// Reads and parses one JSON file of a content folder; a missing file or a syntax error fails.
+Json ReadDocument(const std::filesystem::path& dir, const std::string& file);
 } // namespace catalog
 
 // Strict reader of one JSON object. Reading a field marks it as known; Done() then refuses any

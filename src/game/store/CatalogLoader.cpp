@@ -40,30 +40,7 @@ using Fields = CatalogFields;
 using catalog::Fail;
 using catalog::Join;
 using catalog::Num;
-
-Json ReadDocument(const std::filesystem::path& dir, const std::string& file) {
-    std::ifstream in(dir / file, std::ios::binary);
-    if (!in) {
-        throw CatalogError(file + ": file missing or unreadable");
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    try {
-        return Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        // Keep only the library's explanation, not its error code and line/column preamble.
-        std::string detail = e.what();
-        const std::size_t column = detail.find("column ");
-        const std::size_t colon = detail.find(": ", column == std::string::npos ? 0 : column);
-        if (colon != std::string::npos) {
-            detail = detail.substr(colon + 2);
-        }
-        if (detail.starts_with("syntax error ")) {
-            detail = detail.substr(13);
-        }
-        throw CatalogError(file + ": syntax error at byte " + std::to_string(e.byte) + ": " + detail);
-    }
-}
+using catalog::ReadDocument;
 
 // ---- geometry -----------------------------------------------------------------------------
 
