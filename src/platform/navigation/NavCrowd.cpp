@@ -1,0 +1,394 @@
+#include "platform/navigation/NavCrowd.hpp"
+
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/navigation/NavAgent.hpp"
+#include "platform/navigation/NavQueries.hpp"
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourObstacleAvoidance.h>
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
+namespace qm {
+namespace {
+
+// Below this the path end counts as reached even with no stopping distance (the crowd's own
+// slowing down would otherwise only approach it).
+constexpr float kArrivalEpsilon = 0.02f;
+
+glm::vec3 ToVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+void SetVec(float* out, const glm::vec3& v) {
+    out[0] = v.x;
+    out[1] = v.y;
+    out[2] = v.z;
+}
+
+bool SameParams(const dtCrowdAgentParams& a, const dtCrowdAgentParams& b) {
+    return a.radius == b.radius && a.height == b.height && a.maxAcceleration == b.maxAcceleration &&
+           a.maxSpeed == b.maxSpeed && a.collisionQueryRange == b.collisionQueryRange &&
+           a.pathOptimizationRange == b.pathOptimizationRange && a.separationWeight == b.separationWeight &&
+           a.updateFlags == b.updateFlags && a.obstacleAvoidanceType == b.obstacleAvoidanceType;
+}
+
+// The four sampling patterns the avoidance quality chooses between, cheapest first.
+void SetAvoidancePatterns(dtCrowd& crowd) {
+    struct Pattern {
+        unsigned char divs, rings, depth;
+    };
+    constexpr Pattern patterns[4] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+    for (int i = 0; i < 4; ++i) {
+        dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(i);
+        params.velBias = 0.5f;
+        params.adaptiveDivs = patterns[i].divs;
+        params.adaptiveRings = patterns[i].rings;
+        params.adaptiveDepth = patterns[i].depth;
+        crowd.setObstacleAvoidanceParams(i, &params);
+    }
+}
+
+bool Requesting(unsigned char state) {
+    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+} // namespace
+
+void NavCrowd::CrowdFree::operator()(dtCrowd* crowd) const {
+    dtFreeCrowd(crowd);
+}
+
+NavCrowd::NavCrowd(const NavQueries& queries, const CrowdSettings& settings)
+    : queries_(queries), settings_(settings) {}
+
+NavCrowd::~NavCrowd() {
+    for (NavAgent* agent : agents_) {
+        agent->slot_ = -1;
+        agent->joined_ = false;
+    }
+}
+
+void NavCrowd::Configure(const CrowdSettings& settings) {
+    settings_ = settings;
+    if (mesh_ != nullptr) {
+        Bind(mesh_);
+    }
+}
+
+void NavCrowd::Init(dtNavMesh* mesh) {
+    mesh_ = mesh;
+    crowd_.reset(dtAllocCrowd());
+    if (!crowd_ || !crowd_->init(std::max(1, settings_.capacity), settings_.maxAgentRadius, mesh)) {
+        LogError("navigation: cannot create a crowd of " + std::to_string(settings_.capacity));
+        crowd_.reset();
+        return;
+    }
+    SetAvoidancePatterns(*crowd_);
+    warnedFull_ = false;
+}
+
+void NavCrowd::Bind(dtNavMesh* mesh) {
+    // Velocities come from the old crowd, so agents keep walking smoothly across the change.
+    std::vector<glm::vec3> velocities;
+    for (NavAgent* agent : agents_) {
+        const dtCrowdAgent* ag = Agent(*agent);
+        velocities.push_back(ag != nullptr ? ToVec(ag->vel) : glm::vec3(0.0f));
+        agent->slot_ = -1;
+    }
+    waiting_ = static_cast<int>(agents_.size());
+    Init(mesh);
+    if (!crowd_) {
+        return;
+    }
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        Admit(*agents_[i], velocities[i]);
+    }
+}
+
+void NavCrowd::Resettle() {
+    for (NavAgent* agent : agents_) {
+        if (const dtCrowdAgent* ag = Agent(*agent)) {
+            Place(*agent, agent->GetTransform().Position(), ToVec(ag->vel));
+        }
+    }
+}
+
+void NavCrowd::Add(NavAgent& agent) {
+    agents_.push_back(&agent);
+    agent.joined_ = true;
+    agent.slot_ = -1;
+    agent.written_ = agent.GetTransform().Position();
+    ++waiting_;
+    if (crowd_) {
+        Admit(agent, glm::vec3(0.0f));
+    }
+}
+
+void NavCrowd::Admit(NavAgent& agent, const glm::vec3& velocity) {
+    dtCrowdAgentParams params;
+    Params(agent, params);
+    const glm::vec3 position = agent.GetTransform().Position();
+    const int slot = crowd_->addAgent(&position.x, &params);
+    if (slot < 0) {
+        if (!warnedFull_) {
+            LogWarning("navigation: the crowd is full (" + std::to_string(settings_.capacity) + " agents)");
+            warnedFull_ = true;
+        }
+        return;
+    }
+    --waiting_;
+    agent.slot_ = slot;
+    Place(agent, position, velocity);
+}
+
+void NavCrowd::Remove(NavAgent& agent) {
+    if (agent.slot_ >= 0 && crowd_) {
+        crowd_->removeAgent(agent.slot_);
+    } else {
+        --waiting_;
+    }
+    std::erase(agents_, &agent);
+    agent.slot_ = -1;
+    agent.joined_ = false;
+    agent.arrived_ = false;
+}
+
+dtCrowdAgent* NavCrowd::Editable(const NavAgent& agent) const {
+    return agent.slot_ >= 0 && crowd_ ? crowd_->getEditableAgent(agent.slot_) : nullptr;
+}
+
+const dtCrowdAgent* NavCrowd::Agent(const NavAgent& agent) const {
+    return Editable(agent);
+}
+
+bool NavCrowd::Place(NavAgent& agent, const glm::vec3& position, const glm::vec3& velocity) {
+    dtCrowdAgent* ag = Editable(agent);
+    if (ag == nullptr) {
+        return false;
+    }
+    crowd_->resetMoveTarget(agent.slot_);
+    const std::optional<NavQueries::Spot> spot = queries_.Nearest(position);
+    const glm::vec3 placed = spot ? spot->point : position;
+    ag->corridor.reset(spot ? spot->ref : 0, &placed.x);
+    SetVec(ag->npos, placed);
+    SetVec(ag->vel, spot ? velocity : glm::vec3(0.0f));
+    SetVec(ag->nvel, glm::vec3(0.0f));
+    ag->boundary.reset();
+    ag->partial = false;
+    ag->nneis = 0;
+    ag->topologyOptTime = 0.0f;
+    ag->targetReplanTime = 0.0f;
+    ag->state = spot ? DT_CROWDAGENT_STATE_WALKING : DT_CROWDAGENT_STATE_INVALID;
+    agent.arrived_ = false;
+    agent.targetState_ = DT_CROWDAGENT_TARGET_NONE;
+    if (spot) {
+        agent.GetTransform().SetPosition(placed);
+    }
+    agent.written_ = agent.GetTransform().Position();
+    if (agent.hasDestination_) {
+        Plan(agent);
+    } else {
+        agent.status_ = NavPathStatus::Invalid;
+    }
+    return spot.has_value();
+}
+
+bool NavCrowd::Warp(NavAgent& agent, const glm::vec3& position) {
+    return Place(agent, position, glm::vec3(0.0f));
+}
+
+bool NavCrowd::Plan(NavAgent& agent) {
+    dtCrowdAgent* ag = Editable(agent);
+    agent.status_ = NavPathStatus::Invalid;
+    agent.arrived_ = false;
+    if (ag == nullptr || ag->state != DT_CROWDAGENT_STATE_WALKING) {
+        return false;
+    }
+    const NavQueries::Spot start{ag->corridor.getFirstPoly(), ToVec(ag->npos)};
+    const std::optional<NavQueries::Route> route = queries_.Plan(start, agent.requested_);
+    if (!route) {
+        crowd_->resetMoveTarget(agent.slot_);
+        agent.targetState_ = DT_CROWDAGENT_TARGET_NONE;
+        return false;
+    }
+    // The crowd would plan in slices over the next updates; planning here instead gives the
+    // caller the path (and whether it is complete) at once. These are the fields its own
+    // planner fills in when a path arrives.
+    ag->corridor.setCorridor(&route->end.x, route->polys.data(), static_cast<int>(route->polys.size()));
+    ag->boundary.reset();
+    ag->targetState = DT_CROWDAGENT_TARGET_VALID;
+    ag->targetRef = route->target.ref;
+    SetVec(ag->targetPos, route->target.point);
+    ag->targetPathqRef = DT_PATHQ_INVALID;
+    ag->targetReplan = false;
+    ag->targetReplanTime = 0.0f;
+    ag->partial = route->partial;
+    agent.targetState_ = DT_CROWDAGENT_TARGET_VALID;
+    agent.status_ = route->partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+    // Already there: no step of walking off and braking again.
+    Arrive(agent, queries_.CorridorLength(ag->corridor));
+    return true;
+}
+
+void NavCrowd::ResetPath(NavAgent& agent) {
+    if (agent.slot_ >= 0 && crowd_) {
+        crowd_->resetMoveTarget(agent.slot_);
+    }
+    agent.targetState_ = DT_CROWDAGENT_TARGET_NONE;
+    agent.status_ = NavPathStatus::Invalid;
+    agent.arrived_ = false;
+}
+
+float NavCrowd::RemainingDistance(const NavAgent& agent) const {
+    dtCrowdAgent* ag = Editable(agent);
+    return ag != nullptr ? queries_.CorridorLength(ag->corridor) : 0.0f;
+}
+
+void NavCrowd::Params(const NavAgent& agent, dtCrowdAgentParams& out) const {
+    out = dtCrowdAgentParams{};
+    out.radius = agent.radius;
+    out.height = agent.height;
+    out.maxAcceleration = agent.acceleration;
+    // Braking to a halt while keeping the path: the crowd steers toward zero speed.
+    out.maxSpeed = agent.stopped_ || agent.arrived_ ? 0.0f : agent.speed;
+    out.collisionQueryRange = agent.radius * 12.0f;
+    out.pathOptimizationRange = agent.radius * 30.0f;
+    out.separationWeight = 2.0f;
+    out.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (settings_.obstacleAvoidance && agent.avoidOthers) {
+        // Separation is left off: over the query range it pushes hard enough to walk agents
+        // backwards when they pass each other in an aisle.
+        out.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    }
+    out.obstacleAvoidanceType = static_cast<unsigned char>(std::clamp(settings_.avoidanceQuality, 0, 3));
+}
+
+void NavCrowd::SyncParams(NavAgent& agent) {
+    const dtCrowdAgent* ag = Agent(agent);
+    dtCrowdAgentParams wanted;
+    Params(agent, wanted);
+    if (ag != nullptr && !SameParams(ag->params, wanted)) {
+        crowd_->updateAgentParameters(agent.slot_, &wanted);
+    }
+}
+
+void NavCrowd::FollowTransform(NavAgent& agent) {
+    const glm::vec3 position = agent.GetTransform().Position();
+    const glm::vec3 moved = position - agent.written_;
+    if (glm::dot(moved, moved) > 1e-8f) {
+        Place(agent, position, glm::vec3(0.0f));
+    }
+}
+
+void NavCrowd::Step(float dt) {
+    if (!crowd_ || dt <= 0.0f) {
+        return;
+    }
+    if (waiting_ > 0) {
+        for (NavAgent* agent : agents_) {
+            if (agent->slot_ < 0) {
+                Admit(*agent, glm::vec3(0.0f));
+            }
+        }
+    }
+    for (NavAgent* agent : agents_) {
+        FollowTransform(*agent);
+        SyncParams(*agent);
+    }
+    crowd_->update(dt, nullptr);
+    for (NavAgent* agent : agents_) {
+        Publish(*agent, dt);
+    }
+}
+
+void NavCrowd::Publish(NavAgent& agent, float dt) {
+    const dtCrowdAgent* ag = Agent(agent);
+    if (ag == nullptr || ag->state != DT_CROWDAGENT_STATE_WALKING) {
+        return;
+    }
+    const glm::vec3 position = ToVec(ag->npos);
+    agent.GetTransform().SetPosition(position);
+    // Read back: under a parent the round trip may differ in the last bits.
+    agent.written_ = agent.GetTransform().Position();
+    if (agent.updateRotation) {
+        Turn(agent, ToVec(ag->vel), dt);
+    }
+    TrackReplan(agent, *ag);
+    UpdateArrival(agent, *ag);
+}
+
+void NavCrowd::Turn(NavAgent& agent, const glm::vec3& velocity, float dt) {
+    if (velocity.x * velocity.x + velocity.z * velocity.z < 1e-4f) {
+        return;
+    }
+    // Forward is -z, so a heading (x, z) has yaw atan2(-x, -z).
+    const glm::vec3 forward = agent.GetTransform().Forward();
+    const float current = std::atan2(-forward.x, -forward.z);
+    const float wanted = std::atan2(-velocity.x, -velocity.z);
+    const float turn = std::remainder(wanted - current, 2.0f * glm::pi<float>());
+    const float limit = glm::radians(agent.angularSpeed) * dt;
+    const float yaw = current + std::clamp(turn, -limit, limit);
+    agent.GetTransform().SetRotation(glm::angleAxis(yaw, glm::vec3(0.0f, 1.0f, 0.0f)));
+}
+
+void NavCrowd::TrackReplan(NavAgent& agent, const dtCrowdAgent& ag) {
+    // The crowd replans on its own near the end of a long or blocked path. While it waits for an
+    // answer its partial flag reads false, so the status keeps its last value until then.
+    const unsigned char state = ag.targetState;
+    if (agent.hasDestination_ && state == DT_CROWDAGENT_TARGET_VALID) {
+        const bool partial = ag.partial || queries_.OutOfReach(agent.requested_, ToVec(ag.targetPos));
+        agent.status_ = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
+    } else if (!Requesting(state)) {
+        agent.status_ = NavPathStatus::Invalid;
+    }
+    agent.targetState_ = state;
+}
+
+void NavCrowd::UpdateArrival(NavAgent& agent, const dtCrowdAgent& ag) {
+    if (ag.targetState != DT_CROWDAGENT_TARGET_VALID) {
+        if (!Requesting(ag.targetState)) {
+            agent.arrived_ = false;
+        }
+        return;
+    }
+    // The crowd's look-ahead corners answer this cheaply unless the end lies beyond them.
+    const float threshold = std::max(agent.stoppingDistance, kArrivalEpsilon);
+    float remaining = 0.0f;
+    glm::vec3 previous = ToVec(ag.npos);
+    for (int i = 0; i < ag.ncorners; ++i) {
+        const glm::vec3 corner = ToVec(&ag.cornerVerts[static_cast<std::size_t>(i) * 3]);
+        remaining += glm::distance(previous, corner);
+        previous = corner;
+    }
+    const bool endInSight = ag.ncorners == 0 || (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
+    if (!endInSight && remaining <= threshold) {
+        remaining = RemainingDistance(agent);
+    }
+    Arrive(agent, remaining);
+}
+
+void NavCrowd::Arrive(NavAgent& agent, float remaining) {
+    const bool arrived = remaining <= std::max(agent.stoppingDistance, kArrivalEpsilon);
+    if (arrived && !agent.arrived_ && remaining <= kArrivalEpsilon) {
+        Settle(agent);
+    }
+    agent.arrived_ = arrived;
+}
+
+void NavCrowd::Settle(NavAgent& agent) {
+    // The last couple of centimetres are stepped at once: the crowd slows down in proportion to
+    // the distance left and would only ever approach the end.
+    dtCrowdAgent* ag = Editable(agent);
+    ag->corridor.movePosition(ag->corridor.getTarget(), &queries_.Query(), &queries_.Filter());
+    dtVcopy(ag->npos, ag->corridor.getPos());
+    SetVec(ag->vel, glm::vec3(0.0f));
+    agent.GetTransform().SetPosition(ToVec(ag->npos));
+    agent.written_ = agent.GetTransform().Position();
+}
+
+} // namespace qm
