@@ -1,6 +1,7 @@
 #include "app/HeadlessRunner.hpp"
 
 #include "game/feedback/NotificationController.hpp"
+#include "game/scene/StoreLayoutLoader.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "game/store/CatalogLoader.hpp"
 #include "game/store/MoneyController.hpp"
@@ -64,6 +65,12 @@ int RunHeadless(const CommandLine& options) {
                      loaded.error.c_str());
         return 1;
     }
+    StoreLayoutLoadResult layout = StoreLayoutLoader::Load(contentDir + "/scene", *loaded.catalog);
+    if (!layout.Ok()) {
+        std::fprintf(stderr, "quillmere: the store's layout is broken and the game cannot start:\n%s\n",
+                     layout.error.c_str());
+        return 1;
+    }
     const std::string saveDir = options.saveDir.empty() ? DefaultSaveDir() : options.saveDir;
     FileSaveStore store(saveDir);
     const bool resumed = store.KeyExists(std::string(SaveController::PROGRESSION));
@@ -71,7 +78,9 @@ int RunHeadless(const CommandLine& options) {
     Scene scene(options.seed);
     scene.GetTime().fixedDeltaTime = kStep;
     Narrator narrator(scene);
-    BuildStoreScene(scene, StoreSceneServices{&*loaded.catalog, &store});
+    StoreSceneServices services{&*loaded.catalog, &store};
+    services.layout = &*layout.layout;
+    BuildStoreScene(scene, services);
     narrator.Attach();
     if (!store.RecoveryMessage().empty()) {
         std::printf("%s\n", store.RecoveryMessage().c_str());

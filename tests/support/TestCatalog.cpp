@@ -1,5 +1,6 @@
 #include "support/TestCatalog.hpp"
 
+#include "game/scene/StoreLayoutLoader.hpp"
 #include "game/store/CatalogLoader.hpp"
 
 #include <filesystem>
@@ -25,6 +26,18 @@ const Catalog& SmallCatalog() {
 const Catalog& RealCatalog() {
     static const Catalog catalog = LoadOrThrow(std::filesystem::path(QM_CONTENT_DIR) / "catalog");
     return catalog;
+}
+
+const StoreLayout& RealLayout() {
+    static const StoreLayout layout = [] {
+        StoreLayoutLoadResult result =
+            StoreLayoutLoader::Load(std::filesystem::path(QM_CONTENT_DIR) / "scene", RealCatalog());
+        if (!result.Ok()) {
+            throw std::runtime_error("the store layout does not load: " + result.error);
+        }
+        return std::move(*result.layout);
+    }();
+    return layout;
 }
 
 } // namespace qm::test

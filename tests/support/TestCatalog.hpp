@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/scene/StoreLayout.hpp"
 #include "game/store/Catalog.hpp"
 
 namespace qm::test {
@@ -9,5 +10,7 @@ namespace qm::test {
 const Catalog& SmallCatalog();
 // content/catalog, loaded once, as the game ships it.
 const Catalog& RealCatalog();
+// content/scene/store.json against the real catalog, loaded once.
+const StoreLayout& RealLayout();
 
 } // namespace qm::test

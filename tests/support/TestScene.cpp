@@ -1,6 +1,8 @@
 #include "support/TestScene.hpp"
 
 #include "game/scene/StoreScene.hpp"
+#include "platform/input/TouchInput.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "support/TestCatalog.hpp"
 
 namespace qm::test {
@@ -20,15 +22,35 @@ TestScene::~TestScene() {
 
 void TestScene::Build() {
     scene_ = std::make_unique<Scene>(options_.seed);
-    BuildStoreScene(*scene_, StoreSceneServices{options_.catalog, store_.get()});
+    StoreSceneServices services{options_.catalog, store_.get()};
+    if (options_.withStore && options_.catalog == &RealCatalog()) {
+        services.layout = &RealLayout();
+    }
+    BuildStoreScene(*scene_, services);
+    // A screen of the reference size, so a pixel is a canvas unit.
+    GetCanvas().SetScreenSize({1920.0f, 1080.0f});
+    Input().SetScreenSize({1920.0f, 1080.0f});
     toastSubscription_ = NotificationController::Instance()->OnDisplayMessage.Subscribe(
         [this](const NotificationController::OnDisplayMessageEventArgs& e) { toasts_.push_back(e); });
+}
+
+TouchInput& TestScene::Input() {
+    return *scene_->GetService<TouchInput>();
+}
+Canvas& TestScene::GetCanvas() {
+    return *scene_->GetService<Canvas>();
+}
+
+void TestScene::Frame(float seconds) {
+    GetCanvas().DispatchTouches(Input());
+    scene_->Tick(seconds);
+    Input().BeginFrame();
 }
 
 void TestScene::RunFor(float seconds) {
     const double end = scene_->GetTime().unscaledTime + seconds;
     while (scene_->GetTime().unscaledTime + 1e-6 < end) {
-        scene_->Tick(kFrame);
+        Frame();
     }
 }
 
@@ -38,7 +60,7 @@ bool TestScene::RunUntil(const std::function<bool()>& done, float limitSeconds) 
         if (scene_->GetTime().unscaledTime >= end) {
             return false;
         }
-        scene_->Tick(kFrame);
+        Frame();
     }
     return true;
 }

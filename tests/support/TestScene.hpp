@@ -10,8 +10,10 @@
 #include <vector>
 
 namespace qm {
+class Canvas;
+class TouchInput;
 struct Catalog;
-}
+} // namespace qm
 
 namespace qm::test {
 
@@ -21,6 +23,7 @@ class TestScene {
 public:
     struct Options {
         const Catalog* catalog = nullptr; // the real content when null
+        bool withStore = true;            // build the store's shell from the real layout
         std::uint64_t seed = 1;
         MemorySaveStore::Entries save; // an existing save to start from
         std::string recoveryMessage;
@@ -33,6 +36,10 @@ public:
     ~TestScene();
 
     Scene& GetScene() { return *scene_; }
+    // Fingers on the screen (window pixels, top-left origin). A press, move or release made
+    // between frames is seen by the next frame, as a device would report it.
+    TouchInput& Input();
+    Canvas& GetCanvas();
     MemorySaveStore& Store() { return *store_; }
 
     void RunFor(float seconds);
@@ -45,6 +52,9 @@ public:
     // Messages shown as toasts, oldest first.
     const std::vector<NotificationController::OnDisplayMessageEventArgs>& Toasts() const { return toasts_; }
     std::string LastToast() const { return toasts_.empty() ? std::string() : toasts_.back().message; }
+
+    // One frame: the widgets take their touches, the scene runs, the touches age by a frame.
+    void Frame(float seconds = kFrame);
 
 private:
     void Build();

@@ -6,6 +6,7 @@
 #include "game/feedback/SoundController.hpp"
 #include "game/scene/SilentAudioClock.hpp"
 #include "game/scene/StartupNotice.hpp"
+#include "game/scene/StoreGeometry.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/SaveController.hpp"
@@ -15,6 +16,7 @@
 #include "platform/Scene.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/input/TouchInput.hpp"
 #include "platform/ui/Canvas.hpp"
 
 namespace qm {
@@ -34,6 +36,10 @@ StoreSceneServices CompleteServices(Scene& scene, StoreSceneServices s) {
     if (s.canvas == nullptr) {
         s.canvas = &scene.AdoptService(std::make_unique<Canvas>());
     }
+    if (s.input == nullptr) {
+        s.input = &scene.AdoptService(std::make_unique<TouchInput>());
+    }
+    scene.SetService<TouchInput>(s.input);
     scene.SetService<const Catalog>(s.catalog);
     scene.SetService<SaveStore>(s.saveStore);
     scene.SetService<AudioBackend>(s.audio);
@@ -50,6 +56,11 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     // The save state loads while it is created, before anything reads it.
     scene.CreateObject("SaveController").AddComponent<SaveController>(*s.saveStore, *s.catalog);
     scene.CreateObject("IDManager").AddComponent<IDManager>(*s.catalog);
+    // The shell stands before anything that is rebuilt from the save is put into it.
+    if (s.layout != nullptr) {
+        scene.SetService<const StoreLayout>(s.layout);
+        scene.CreateObject("Store").AddComponent<StoreGeometry>(*s.layout).Build();
+    }
     scene.CreateObject("MoneyController").AddComponent<MoneyController>();
     scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>();
     scene.CreateObject("NotificationController").AddComponent<NotificationController>();

@@ -18,10 +18,11 @@ nlohmann::json RealLayoutJson() {
     return nlohmann::json::parse(in);
 }
 
-StoreLayoutLoadResult LoadEdited(const std::function<void(nlohmann::json&)>& edit) {
+StoreLayoutLoadResult LoadEdited(const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
     nlohmann::json doc = RealLayoutJson();
     edit(doc);
-    const auto dir = std::filesystem::temp_directory_path() / "qm-layout-test";
+    // One folder a case: the cases may run at the same time.
+    const auto dir = std::filesystem::temp_directory_path() / ("qm-layout-test-" + name);
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "store.json") << doc.dump();
     return StoreLayoutLoader::Load(dir, test::RealCatalog());
@@ -47,7 +48,7 @@ struct BadLayout {
 class StoreLayoutBadTest : public ::testing::TestWithParam<BadLayout> {};
 
 TEST_P(StoreLayoutBadTest, NamesTheRecordAndFieldAndGivesNoLayout) {
-    const StoreLayoutLoadResult r = LoadEdited(GetParam().edit);
+    const StoreLayoutLoadResult r = LoadEdited(GetParam().name, GetParam().edit);
     EXPECT_FALSE(r.Ok());
     EXPECT_EQ(r.error, GetParam().message);
 }

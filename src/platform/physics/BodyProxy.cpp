@@ -1,0 +1,162 @@
+#include "platform/physics/BodyProxy.hpp"
+
+#include "platform/physics/BulletMath.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/Rigidbody.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+namespace {
+
+// Below these speeds for two seconds a body falls asleep. Bullet's own linear default (0.8 m/s)
+// would freeze boxes that are still sliding; a lower angular one keeps whole piles of boxes
+// awake, rocking on each other's edges.
+constexpr float kSleepLinear = 0.2f;
+constexpr float kSleepAngular = 1.0f;
+constexpr float kMinMass = 1e-4f;
+
+// Bullet scales velocity by (1 - damping)^dt each step; this gives 1 / (1 + drag * dt) instead.
+float DampingFor(float drag, float dt) {
+    if (drag <= 0.0f || dt <= 0.0f) {
+        return 0.0f;
+    }
+    return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
+}
+
+// The inertia tensor of a solid about the body's origin, from its own principal inertia.
+btMatrix3x3 TensorAboutOrigin(const btVector3& principal, const btTransform& local, float mass) {
+    const btMatrix3x3& r = local.getBasis();
+    btMatrix3x3 diagonal(principal.x(), 0, 0, 0, principal.y(), 0, 0, 0, principal.z());
+    btMatrix3x3 tensor = r * diagonal * r.transpose();
+    const btVector3& d = local.getOrigin();
+    const btScalar d2 = d.length2();
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+            tensor[i][j] += mass * ((i == j ? d2 : 0.0f) - d[i] * d[j]);
+        }
+    }
+    return tensor;
+}
+
+} // namespace
+
+BodyProxy::BodyProxy(PhysicsWorldImpl& world, Rigidbody& owner) : world_(world), owner_(owner) {
+    btRigidBody::btRigidBodyConstructionInfo info(std::max(owner.Mass(), kMinMass), nullptr, &compound_);
+    body_ = std::make_unique<btRigidBody>(info);
+    body_->setUserPointer(static_cast<PhysicsEntry*>(this));
+    body_->setSleepingThresholds(kSleepLinear, kSleepAngular);
+    const Pose pose = owner.TransformPose();
+    body_->setWorldTransform(ToBullet(pose.position, pose.rotation));
+    body_->setInterpolationWorldTransform(body_->getWorldTransform());
+    written = body_->getWorldTransform();
+}
+
+BodyProxy::~BodyProxy() = default;
+
+Collider* BodyProxy::ColliderAt(int part) const {
+    if (part < 0 || part >= compound_.getNumChildShapes()) {
+        return nullptr;
+    }
+    auto* child = static_cast<const ColliderProxy*>(compound_.getChildShape(part)->getUserPointer());
+    return child != nullptr ? &child->Owner() : nullptr;
+}
+
+int BodyProxy::ChildIndex(const ColliderProxy& child) const {
+    for (int i = 0; i < compound_.getNumChildShapes(); ++i) {
+        if (compound_.getChildShape(i) == child.Shape()) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void BodyProxy::AddChild(ColliderProxy& child, const BodyPlacement& placement) {
+    compound_.addChildShape(ToBullet(placement.position, placement.rotation), child.Shape());
+    child.MarkInBody(*this);
+    UpdateMass();
+}
+
+void BodyProxy::RemoveChild(ColliderProxy& child) {
+    if (child.Shape() != nullptr) {
+        compound_.removeChildShape(child.Shape());
+    }
+    UpdateMass();
+}
+
+void BodyProxy::PlaceChild(ColliderProxy& child, const BodyPlacement& placement) {
+    const int index = ChildIndex(child);
+    if (index >= 0) {
+        compound_.updateChildTransform(index, ToBullet(placement.position, placement.rotation));
+        UpdateMass();
+    }
+}
+
+btVector3 BodyProxy::Inertia(float mass) const {
+    const int count = compound_.getNumChildShapes();
+    if (count == 0) {
+        // A body without solids still turns; treat it as a ball of half a metre.
+        return btVector3(1, 1, 1) * (0.4f * mass * 0.25f);
+    }
+    float totalVolume = 0.0f;
+    std::vector<float> volumes(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const auto* child = static_cast<const ColliderProxy*>(compound_.getChildShape(i)->getUserPointer());
+        volumes[static_cast<std::size_t>(i)] = child->Owner().Shape().Scaled(child->BuiltScale()).Volume();
+        totalVolume += volumes[static_cast<std::size_t>(i)];
+    }
+    btMatrix3x3 tensor(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        const float share = totalVolume > 0.0f ? volumes[static_cast<std::size_t>(i)] / totalVolume
+                                               : 1.0f / static_cast<float>(count);
+        btVector3 principal;
+        compound_.getChildShape(i)->calculateLocalInertia(mass * share, principal);
+        const btMatrix3x3 part = TensorAboutOrigin(principal, compound_.getChildTransform(i), mass * share);
+        for (int r = 0; r < 3; ++r) {
+            tensor[r] += part[r];
+        }
+    }
+    return btVector3(tensor[0][0], tensor[1][1], tensor[2][2]);
+}
+
+void BodyProxy::UpdateMass() {
+    if (owner_.IsKinematic()) {
+        body_->setMassProps(0.0f, btVector3(0, 0, 0));
+        // Mass zero marks a body static; ours stays kinematic so that it can move and sleep.
+        body_->setCollisionFlags((body_->getCollisionFlags() & ~btCollisionObject::CF_STATIC_OBJECT) |
+                                 btCollisionObject::CF_KINEMATIC_OBJECT);
+    } else {
+        const float mass = std::max(owner_.Mass(), kMinMass);
+        body_->setMassProps(mass, Inertia(mass));
+        body_->setCollisionFlags(body_->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT |
+                                                                btCollisionObject::CF_KINEMATIC_OBJECT));
+    }
+    body_->updateInertiaTensor();
+}
+
+void BodyProxy::ApplyDamping(float stepSeconds) {
+    body_->setDamping(DampingFor(owner_.Drag(), stepSeconds), DampingFor(owner_.AngularDrag(), stepSeconds));
+}
+
+void BodyProxy::Configure(float stepSeconds, const btVector3& gravity) {
+    UpdateMass();
+    ApplyDamping(stepSeconds);
+    const glm::bvec3 frozen = owner_.FrozenRotation();
+    const btVector3 factor(frozen.x ? 0.0f : 1.0f, frozen.y ? 0.0f : 1.0f, frozen.z ? 0.0f : 1.0f);
+    body_->setAngularFactor(factor);
+    body_->setAngularVelocity(body_->getAngularVelocity() * factor);
+    if (owner_.UseGravity()) {
+        body_->setFlags(body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        body_->setGravity(gravity);
+    } else {
+        body_->setFlags(body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        body_->setGravity(btVector3(0, 0, 0));
+    }
+    if (owner_.IsKinematic()) {
+        body_->setLinearVelocity(btVector3(0, 0, 0));
+        body_->setAngularVelocity(btVector3(0, 0, 0));
+    }
+}
+
+} // namespace qm

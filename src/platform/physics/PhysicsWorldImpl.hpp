@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/physics/BodyProxy.hpp"
+#include "platform/physics/ColliderProxy.hpp"
+#include "platform/physics/ContactTracker.hpp"
+#include "platform/physics/LayerFilter.hpp"
+#include "platform/physics/PhysicsQueries.hpp"
+
+#include <btBulletDynamicsCommon.h>
+#include <memory>
+#include <vector>
+
+namespace qm {
+
+class Collider;
+class Rigidbody;
+class Scene;
+
+// The Bullet side of PhysicsWorld: the records of every enabled collider and body, keeping
+// Bullet's objects in step with the scene's transforms.
+class PhysicsWorldImpl {
+public:
+    explicit PhysicsWorldImpl(Scene& scene);
+    PhysicsWorldImpl(const PhysicsWorldImpl&) = delete;
+    PhysicsWorldImpl& operator=(const PhysicsWorldImpl&) = delete;
+    ~PhysicsWorldImpl();
+
+    LayerFilter& Filter() { return filter_; }
+    glm::vec3 Gravity() const;
+    void SetGravity(const glm::vec3& gravity);
+    void RefreshFilters();
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    // The collider's shape or trigger flag changed; its contacts carry on.
+    void RefreshCollider(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    void SwitchKinematic(Rigidbody& body);
+    void ConfigureBody(Rigidbody& body);
+
+    void SyncTransforms();
+    void Step(float dt);
+
+    const PhysicsQueries& Queries() const { return queries_; }
+
+    std::size_t ColliderCount() const { return colliders_.size(); }
+    std::size_t BodyCount() const { return bodies_.size(); }
+
+private:
+    void Place(ColliderProxy& proxy);
+    void Unplace(ColliderProxy& proxy);
+    void InsertStandalone(ColliderProxy& proxy, BodyProxy* attachedBody);
+    void InsertInBody(ColliderProxy& proxy, BodyProxy& body);
+    void InsertBody(BodyProxy& body);
+    void ClaimColliders(BodyProxy& body);
+    void EraseCollider(ColliderProxy& proxy);
+    void EraseBody(BodyProxy& body);
+
+    void SyncParents();
+    void SyncBody(BodyProxy& body);
+    void SyncChildren(BodyProxy& body);
+    void SyncStandalone(ColliderProxy& proxy);
+    void Teleport(BodyProxy& body, const glm::vec3& position, const glm::quat& rotation);
+    void ApplyMove(BodyProxy& body);
+    void WriteBack();
+    void SettleStatics();
+    void CollectContacts();
+
+    void SetLayer(ColliderProxy& proxy, int layer);
+    void SetLayer(BodyProxy& body, int layer);
+    void Refilter(btCollisionObject& object, int layer);
+    void KeepAwake(ColliderProxy& proxy);
+    void RefreshPairs(BodyProxy& body);
+    void WakeAround(const btCollisionObject& object);
+    void Deliver(const std::vector<ContactTracker::Event>& events);
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    LayerFilter filter_;
+    // Declared before the Bullet world so that they outlive it: its destructor still reads them.
+    std::vector<std::unique_ptr<ColliderProxy>> colliders_;
+    std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    btDiscreteDynamicsWorld world_;
+    PhysicsQueries queries_;
+    ContactTracker contacts_;
+    std::vector<ColliderProxy*> awake_;
+    std::uint64_t nextId_ = 1;
+    float stepSeconds_;
+};
+
+} // namespace qm
