@@ -3,7 +3,10 @@
 #include "game/scene/StoreScene.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/visual/Camera.hpp"
 #include "support/TestCatalog.hpp"
+
+#include <glm/gtc/quaternion.hpp>
 
 namespace qm::test {
 
@@ -39,6 +42,33 @@ TouchInput& TestScene::Input() {
 }
 Canvas& TestScene::GetCanvas() {
     return *scene_->GetService<Canvas>();
+}
+
+void TestScene::Look(glm::vec3 eye, glm::vec3 target) {
+    Camera* camera = Camera::Main(*scene_);
+    if (camera == nullptr) {
+        camera = &scene_->CreateObject("TestCamera").AddComponent<Camera>();
+    }
+    Transform& t = camera->GetTransform();
+    t.SetPosition(eye);
+    // Our objects look along -z.
+    t.SetRotation(glm::quatLookAt(glm::normalize(target - eye), glm::vec3(0, 1, 0)));
+}
+
+void TestScene::TapCentre() {
+    const glm::vec2 centre = Input().ScreenSize() * 0.5f;
+    Input().Press(90, centre);
+    Frame();
+    Input().Release(90, centre);
+    Frame();
+}
+
+void TestScene::HoldCentre(float seconds) {
+    const glm::vec2 centre = Input().ScreenSize() * 0.5f;
+    Input().Press(91, centre);
+    RunFor(seconds);
+    Input().Release(91, centre);
+    Frame();
 }
 
 void TestScene::Frame(float seconds) {

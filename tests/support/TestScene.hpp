@@ -5,6 +5,7 @@
 #include "platform/Scene.hpp"
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,12 @@ public:
     // Messages shown as toasts, oldest first.
     const std::vector<NotificationController::OnDisplayMessageEventArgs>& Toasts() const { return toasts_; }
     std::string LastToast() const { return toasts_.empty() ? std::string() : toasts_.back().message; }
+
+    // Points the player's view from eye at target (a camera is made when the scene has none).
+    void Look(glm::vec3 eye, glm::vec3 target);
+    // A finger at the screen centre: a quick tap, or a press held for a while, then lifted.
+    void TapCentre();
+    void HoldCentre(float seconds);
 
     // One frame: the widgets take their touches, the scene runs, the touches age by a frame.
     void Frame(float seconds = kFrame);

@@ -4,6 +4,7 @@
 #include "game/feedback/NotificationUI.hpp"
 #include "game/feedback/SoundBank.hpp"
 #include "game/feedback/SoundController.hpp"
+#include "game/player/InteractionController.hpp"
 #include "game/scene/SilentAudioClock.hpp"
 #include "game/scene/StartupNotice.hpp"
 #include "game/scene/StoreGeometry.hpp"
@@ -66,6 +67,9 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     scene.CreateObject("NotificationController").AddComponent<NotificationController>();
     scene.CreateObject("SoundController")
         .AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds);
+
+    // The interaction units of the modes are added to this object by their subsystems.
+    scene.CreateObject("InteractionController").AddComponent<InteractionController>();
 
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");

@@ -1,0 +1,303 @@
+#include "game/player/InteractionController.hpp"
+
+#include "game/player/Interaction.hpp"
+#include "game/player/Layers.hpp"
+#include "game/scene/StoreLayout.hpp"
+#include "platform/Scene.hpp"
+#include "platform/input/TouchInput.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/TouchArea.hpp"
+#include "platform/visual/Camera.hpp"
+
+namespace qm {
+
+void InteractionController::Start() {
+    interactableLayer = interactableLayer != 0 ? interactableLayer : Layers::InteractableMask;
+    if (const auto* layout = GetScene().GetService<const StoreLayout>()) {
+        raycastDistance = layout->Tuning("InteractionController", "raycastDistance", raycastDistance);
+        holdToInteractTimer = layout->Tuning("InteractionController", "holdTime", holdToInteractTimer);
+    }
+}
+
+float InteractionController::Now() const {
+    return static_cast<float>(GetScene().GetTime().time);
+}
+
+Camera* InteractionController::MainCamera() const {
+    return Camera::Main(GetScene());
+}
+
+void InteractionController::Update(float dt) {
+    if (inInteraction_) {
+        return;
+    }
+    if (!LookedAtStillExists()) {
+        SetInteractable(nullptr);
+    }
+    FindLookedAtObject();
+    ReadTouch();
+    AdvanceHold(dt);
+}
+
+bool InteractionController::LookedAtStillExists() {
+    if (interactable_ == nullptr) {
+        return true;
+    }
+    // A looked-at object that was destroyed or went back to the pool must not be used.
+    const GameObject* object = GetScene().FindById(interactableObjectId_);
+    return object != nullptr && object->ActiveInHierarchy();
+}
+
+IInteractable* InteractionController::InteractableOn(const Collider& collider, bool& throughParent) const {
+    GameObject& object = collider.Object();
+    throughParent = false;
+    for (const auto& c : object.Components()) {
+        if (auto* i = dynamic_cast<IInteractable*>(c.get())) {
+            return i;
+        }
+    }
+    if (Transform* parent = object.GetTransform().Parent()) {
+        for (const auto& c : parent->Owner().Components()) {
+            if (auto* i = dynamic_cast<IInteractable*>(c.get())) {
+                throughParent = true;
+                return i;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void InteractionController::FindLookedAtObject() {
+    Camera* camera = MainCamera();
+    PhysicsWorld* world = PhysicsWorld::Find(GetScene());
+    if (camera == nullptr || world == nullptr) {
+        return;
+    }
+    const std::optional<RaycastHit> hit =
+        world->Raycast(camera->ViewportCentreRay(), raycastDistance, interactableLayer);
+    if (!hit) {
+        if (interactable_ != nullptr) {
+            SetInteractable(nullptr);
+        }
+        return;
+    }
+    if (hit->collider == lastInteracted_) {
+        return;
+    }
+    bool throughParent = false;
+    IInteractable* found = InteractableOn(*hit->collider, throughParent);
+    if (found == nullptr) {
+        return;
+    }
+    lastInteracted_ = hit->collider;
+    SetInteractable(found);
+}
+
+void InteractionController::SetInteractable(IInteractable* interactable) {
+    if (interactable == nullptr && holdingToInteract_) {
+        // The object is going away: its hold ends without a use (there is nothing left to use).
+        EndHold(false);
+    }
+    if (interactable_ != nullptr && LookedAtStillExists()) {
+        interactable_->StopInteraction();
+    }
+    interactable_ = interactable;
+    interactableObjectId_ = interactable != nullptr ? interactable->InteractableObject().Id() : 0;
+    animatable_ = nullptr;
+    if (interactable != nullptr) {
+        interactable->StartInteraction();
+        if (interactable->IsAnimatable()) {
+            animatable_ = dynamic_cast<IAnimatable*>(interactable);
+        }
+        OnInteractionStarted.Raise();
+        return;
+    }
+    lastInteracted_ = nullptr;
+    lastTouchDown_.reset();
+    OnInteractionEnded.Raise();
+}
+
+InteractionController::TouchHit InteractionController::HitLookedAt(const Ray& ray) const {
+    PhysicsWorld* world = PhysicsWorld::Find(GetScene());
+    if (world == nullptr || interactable_ == nullptr) {
+        return TouchHit::Miss;
+    }
+    const std::optional<RaycastHit> hit = world->Raycast(ray, raycastDistance, interactableLayer);
+    if (!hit) {
+        return TouchHit::Miss;
+    }
+    bool throughParent = false;
+    if (InteractableOn(*hit->collider, throughParent) != interactable_) {
+        return TouchHit::Miss;
+    }
+    return throughParent ? TouchHit::ThroughChild : TouchHit::Direct;
+}
+
+void InteractionController::ReadTouch() {
+    auto* input = GetScene().GetService<TouchInput>();
+    Camera* camera = MainCamera();
+    if (interactable_ == nullptr || input == nullptr || camera == nullptr || input->TouchCount() == 0) {
+        return;
+    }
+    const Touch& touch = input->GetTouch(0);
+    // Buttons and other screen controls keep their touches; the look area passes them on.
+    if (auto* canvas = GetScene().GetService<Canvas>()) {
+        Widget* owner = canvas->CapturedBy(touch.fingerId);
+        if (owner != nullptr && dynamic_cast<TouchArea*>(owner) == nullptr) {
+            return;
+        }
+    }
+    const bool down = touch.phase == TouchPhase::Began;
+    const bool up = touch.phase == TouchPhase::Ended;
+    if (!down && !up) {
+        return;
+    }
+    const TouchHit hit = HitLookedAt(camera->ScreenPointToRay(touch.position, input->ScreenSize()));
+    const InteractType gesture = interactable_->GetInteractType();
+    if (down) {
+        trackedFinger_ = touch.fingerId;
+        if (hit == TouchHit::ThroughChild || (hit == TouchHit::Direct && gesture != InteractType::Hold)) {
+            lastTouchDown_ = Now();
+        }
+        if (hit == TouchHit::Direct && gesture != InteractType::Tap) {
+            StartHold();
+        }
+        return;
+    }
+    if (touch.fingerId != trackedFinger_) {
+        return;
+    }
+    trackedFinger_ = -1;
+    // One release is one use at most: a hold's own tap use, or the tap below.
+    const bool holdWasRunning = holdingToInteract_;
+    EndHold(true);
+    if (holdWasRunning || interactable_ == nullptr) {
+        return;
+    }
+    const bool quick = lastTouchDown_ && Now() - *lastTouchDown_ < kTapSeconds;
+    const bool tapTarget =
+        hit == TouchHit::ThroughChild || (hit == TouchHit::Direct && gesture == InteractType::Tap);
+    lastTouchDown_.reset();
+    if (quick && tapTarget) {
+        Interact(InteractType::Tap);
+    }
+}
+
+void InteractionController::StartHold() {
+    holdingToInteract_ = true;
+    holdToInteractCounter_ = 0.0f;
+}
+
+void InteractionController::AdvanceHold(float dt) {
+    if (!holdingToInteract_) {
+        return;
+    }
+    holdToInteractCounter_ += dt;
+    if (holdToInteractCounter_ > holdToInteractTimer) {
+        holdingToInteract_ = false;
+        holdToInteractCounter_ = 0.0f;
+        OnHoldToInteract.Raise(0.0f);
+        lastTouchDown_.reset();
+        Interact(InteractType::Hold);
+        return;
+    }
+    OnHoldToInteract.Raise(holdToInteractCounter_ / holdToInteractTimer);
+}
+
+void InteractionController::EndHold(bool allowTap) {
+    if (!holdingToInteract_) {
+        return;
+    }
+    holdingToInteract_ = false;
+    holdToInteractCounter_ = 0.0f;
+    OnHoldToInteract.Raise(0.0f);
+    const bool quick = lastTouchDown_ && Now() - *lastTouchDown_ < kTapSeconds;
+    lastTouchDown_.reset();
+    if (allowTap && quick && interactable_ != nullptr &&
+        interactable_->GetInteractType() == InteractType::Both) {
+        Interact(InteractType::Tap);
+    }
+}
+
+void InteractionController::CheckForHoldToInteract() {
+    if (interactable_ == nullptr || inInteraction_) {
+        return;
+    }
+    switch (interactable_->GetInteractType()) {
+    case InteractType::Tap:
+        Interact(InteractType::Tap);
+        break;
+    case InteractType::Hold:
+        StartHold();
+        break;
+    case InteractType::Both:
+        StartHold();
+        lastTouchDown_ = Now();
+        break;
+    }
+}
+
+void InteractionController::ReleaseHoldToInteract() {
+    EndHold(true);
+}
+
+Interaction* InteractionController::UnitFor(InteractionType type) const {
+    std::vector<Interaction*> units;
+    Object().GetComponentsInChildren(units);
+    for (Interaction* unit : units) {
+        if (unit->HandledType() == type) {
+            return unit;
+        }
+    }
+    return nullptr;
+}
+
+void InteractionController::SetInInteraction(bool value) {
+    inInteraction_ = value;
+    OnInInteractionChanged.Raise(value);
+}
+
+void InteractionController::Interact(InteractType interactType) {
+    if (interactable_ == nullptr || !LookedAtStillExists()) {
+        return;
+    }
+    IInteractable* used = interactable_;
+    const bool lasting = used->Interact(interactType);
+    // A two-use object may have pointed us at another part of itself while it was used.
+    IInteractable* target = interactable_ != nullptr ? interactable_ : used;
+    SetInInteraction(lasting);
+    target->StopInteraction();
+    if (lasting) {
+        if (Interaction* unit = UnitFor(target->GetInteractionType())) {
+            unit->SetInteractionObject(target);
+            unit->SetInteractionEnabled(true);
+        } else {
+            SetInInteraction(false); // no mode for this kind yet: stay free to look around
+        }
+    }
+    lastInteracted_ = nullptr;
+    OnInteracted.Raise();
+}
+
+void InteractionController::InteractionEnd(Interaction& interaction) {
+    interaction.SetInteractionEnabled(false);
+    SetInInteraction(false);
+}
+
+void InteractionController::OpenAnimation() {
+    if (animatable_ != nullptr) {
+        animatable_->OpenAnimation();
+    }
+    OnAnimatableInteract.Raise();
+}
+
+void InteractionController::CloseAnimation() {
+    if (animatable_ != nullptr) {
+        animatable_->CloseAnimation();
+    }
+    OnAnimatableInteract.Raise();
+}
+
+} // namespace qm

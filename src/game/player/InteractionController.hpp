@@ -1,0 +1,87 @@
+#pragma once
+
+#include "game/player/IAnimatable.hpp"
+#include "game/player/IInteractable.hpp"
+#include "platform/Component.hpp"
+#include "platform/Event.hpp"
+#include "platform/SceneInstance.hpp"
+
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <optional>
+#include <vector>
+
+namespace qm {
+
+class Camera;
+class Collider;
+class Interaction;
+struct Ray;
+
+// Between the player's touches and the world: finds the usable object under the screen centre,
+// turns touches on it (or on the on-screen control) into taps and holds by its gesture, calls
+// its Interact and enables the interaction unit for its kind. The units live on this object.
+class InteractionController : public Component, public SceneInstance<InteractionController> {
+public:
+    static constexpr float kTapSeconds = 0.5f;
+
+    float raycastDistance = 3.0f;
+    float holdToInteractTimer = 0.5f;
+    std::uint32_t interactableLayer = 0;
+
+    void SetInteractable(IInteractable* interactable);
+    // Uses the looked-at object; nothing happens when there is none.
+    void Interact(InteractType interactType);
+    void InteractionEnd(Interaction& interaction);
+    // The press of the on-screen interact control.
+    void CheckForHoldToInteract();
+    // Its release.
+    void ReleaseHoldToInteract();
+    void OpenAnimation();
+    void CloseAnimation();
+
+    IInteractable* GetInteractableObject() const { return interactable_; }
+    IAnimatable* GetAnimatableObject() const { return animatable_; }
+    bool InInteraction() const { return inInteraction_; }
+    bool HoldingToInteract() const { return holdingToInteract_; }
+
+    Event<> OnInteractionStarted;
+    Event<> OnInteractionEnded;
+    Event<> OnInteracted;
+    Event<> OnAnimatableInteract;
+    Event<float> OnHoldToInteract;
+    Event<bool> OnInInteractionChanged;
+
+protected:
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    void SetInInteraction(bool value);
+    bool LookedAtStillExists();
+    void FindLookedAtObject();
+    void ReadTouch();
+    void AdvanceHold(float dt);
+    void StartHold();
+    // A hold that was running ends; a quick one on a tap-or-hold object is its tap use.
+    void EndHold(bool allowTap);
+    // How a ray through a touch meets the looked-at object.
+    enum class TouchHit { Miss, Direct, ThroughChild };
+    TouchHit HitLookedAt(const Ray& ray) const;
+    IInteractable* InteractableOn(const Collider& collider, bool& throughParent) const;
+    Interaction* UnitFor(InteractionType type) const;
+    Camera* MainCamera() const;
+    float Now() const;
+
+    IInteractable* interactable_ = nullptr;
+    std::uint64_t interactableObjectId_ = 0;
+    IAnimatable* animatable_ = nullptr;
+    const Collider* lastInteracted_ = nullptr;
+    bool inInteraction_ = false;
+    std::optional<float> lastTouchDown_;
+    bool holdingToInteract_ = false;
+    float holdToInteractCounter_ = 0.0f;
+    int trackedFinger_ = -1;
+};
+
+} // namespace qm
