@@ -2,6 +2,7 @@
 
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
+#include "game/feedback/ResourcesUI.hpp"
 #include "game/feedback/SoundBank.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/player/InteractionController.hpp"
@@ -73,6 +74,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
 
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");
+    screens.AddComponent<ResourcesUI>(*s.canvas);
     screens.AddComponent<NotificationUI>(*s.canvas);
     screens.AddComponent<StoreLevelUI>(*s.canvas);
     screens.AddComponent<StartupNotice>();
