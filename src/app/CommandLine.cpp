@@ -1,12 +1,20 @@
 #include "app/CommandLine.hpp"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 namespace qm {
 
 namespace {
+
+constexpr int kDefaultScreenshotFrames = 200;
+constexpr int kMaxFrames = 10'000'000;
+constexpr int kMaxWindowSide = 16384;
+constexpr int kMinWindowSide = 64;
+
 bool ParseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
@@ -18,6 +26,62 @@ bool ParseSeed(const std::string& text, std::uint64_t& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
+
+bool ParseCount(const std::string& text, int low, int high, int& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty() && out >= low && out <= high;
+}
+
+constexpr std::array<std::string_view, 9> kValued = {"--seconds", "--save-dir",   "--seed",
+                                                     "--content", "--screenshot", "--frames",
+                                                     "--width",   "--height",     "--bench-frames"};
+
+bool TakesValue(const std::string& flag) {
+    for (std::string_view known : kValued) {
+        if (known == flag) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Applies one flag with its value; returns what was wrong, or "".
+std::string Apply(CommandLine& cl, const std::string& a, const std::string& v) {
+    if (a == "--seconds") {
+        double s = 0.0;
+        if (!ParseSeconds(v, s)) {
+            return "--seconds: '" + v + "' is not a number of seconds";
+        }
+        cl.seconds = s;
+    } else if (a == "--seed") {
+        if (!ParseSeed(v, cl.seed)) {
+            return "--seed: '" + v + "' is not a whole number";
+        }
+    } else if (a == "--frames" || a == "--bench-frames") {
+        int n = 0;
+        if (!ParseCount(v, 1, kMaxFrames, n)) {
+            return a + ": '" + v + "' is not a number of frames";
+        }
+        (a == "--frames" ? cl.frames : cl.benchFrames) = n;
+    } else if (a == "--width" || a == "--height") {
+        int n = 0;
+        if (!ParseCount(v, kMinWindowSide, kMaxWindowSide, n)) {
+            return a + ": '" + v + "' is not a window size in pixels (64 to 16384)";
+        }
+        (a == "--width" ? cl.width : cl.height) = n;
+    } else if (v.empty()) {
+        return a + " needs " + (a == "--screenshot" ? "a file" : "a folder");
+    } else if (a == "--save-dir") {
+        cl.saveDir = v;
+    } else if (a == "--screenshot") {
+        cl.screenshot = v;
+    } else {
+        cl.contentDir = v;
+    }
+    return {};
+}
+
 } // namespace
 
 std::string UsageText() {
@@ -29,7 +93,16 @@ std::string UsageText() {
            ")\n"
            "  --seed N            seed of the simulation's chance (default 1)\n"
            "  --content DIR       the game's content folder (default: the built-in one)\n"
-           "  --help              show this text\n";
+           "  --fullscreen        open the window full screen (F11 switches while playing)\n"
+           "  --width N           window width in pixels (default 1280)\n"
+           "  --height N          window height in pixels (default 720)\n"
+           "  --screenshot FILE   write the last frame as a PNG, then quit (200 frames unless --frames)\n"
+           "  --frames N          draw N frames of a fixed walk through the store, then quit\n"
+           "  --bench-frames N    time N frames of that walk and print the median and 95th percentile\n"
+           "  --help              show this text\n"
+           "In the window: WASD or the arrow keys walk, drag on the right half to look, drag on the\n"
+           "left half to walk with the stick, E, a left click or the wheel uses, holding E or the right\n"
+           "button holds, Esc leaves the current mode.\n";
 }
 
 std::string DefaultSaveDir() {
@@ -46,36 +119,29 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine cl;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool hasValue = i + 1 < args.size();
         if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--help" || a == "-h") {
             cl.help = true;
-        } else if (a == "--seconds" || a == "--save-dir" || a == "--seed" || a == "--content") {
-            if (!hasValue) {
+        } else if (a == "--fullscreen") {
+            cl.fullscreen = true;
+        } else if (TakesValue(a)) {
+            if (i + 1 >= args.size()) {
                 return {std::nullopt, a + " needs a value"};
             }
-            const std::string& v = args[++i];
-            if (a == "--seconds") {
-                double s = 0.0;
-                if (!ParseSeconds(v, s)) {
-                    return {std::nullopt, "--seconds: '" + v + "' is not a number of seconds"};
-                }
-                cl.seconds = s;
-            } else if (a == "--seed") {
-                if (!ParseSeed(v, cl.seed)) {
-                    return {std::nullopt, "--seed: '" + v + "' is not a whole number"};
-                }
-            } else if (v.empty()) {
-                return {std::nullopt, a + " needs a folder"};
-            } else if (a == "--save-dir") {
-                cl.saveDir = v;
-            } else {
-                cl.contentDir = v;
+            if (std::string error = Apply(cl, a, args[++i]); !error.empty()) {
+                return {std::nullopt, error};
             }
         } else {
             return {std::nullopt, "unknown option '" + a + "'"};
         }
+    }
+    if (cl.headless && (!cl.screenshot.empty() || cl.frames || cl.benchFrames || cl.fullscreen)) {
+        return {std::nullopt,
+                "--screenshot, --frames, --bench-frames and --fullscreen need the window, not --headless"};
+    }
+    if (!cl.screenshot.empty() && !cl.frames) {
+        cl.frames = kDefaultScreenshotFrames;
     }
     return {cl, {}};
 }

@@ -14,6 +14,18 @@ struct CommandLine {
     std::string saveDir;           // empty: the user's data folder
     std::uint64_t seed = 1;
     std::string contentDir; // empty: the installed content
+
+    // The window.
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    std::string screenshot;         // a PNG to write after the last frame
+    std::optional<int> frames;      // frames to draw, then quit
+    std::optional<int> benchFrames; // frames to time, then report and quit
+
+    // Screenshots and benchmarks play a fixed script at a fixed step, so they come out the same
+    // every time.
+    bool Scripted() const { return frames.has_value() || benchFrames.has_value(); }
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "app/WindowRunner.hpp"
 
 #include <cstdio>
 #include <string>
@@ -12,10 +13,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quillmere: %s\n%s", parsed.error.c_str(), qm::UsageText().c_str());
         return 2;
     }
-    if (parsed.options->help) {
+    const qm::CommandLine& options = *parsed.options;
+    if (options.help) {
         std::fputs(qm::UsageText().c_str(), stdout);
         return 0;
     }
-    // Until the window exists every run is headless.
-    return qm::RunHeadless(*parsed.options);
+    if (options.headless) {
+        return qm::RunHeadless(options);
+    }
+    const int code = qm::RunWindowed(options);
+    if (code != qm::kWindowUnavailable) {
+        return code;
+    }
+    // Screenshots and benchmarks mean nothing without a window; a plain start still plays.
+    if (options.Scripted()) {
+        return 1;
+    }
+    std::fprintf(stderr, "quillmere: running the store headless instead (see --help)\n");
+    return qm::RunHeadless(options);
 }

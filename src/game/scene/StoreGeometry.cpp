@@ -13,6 +13,7 @@ namespace {
 constexpr float kFloorThickness = 0.1f;
 constexpr float kGlassAlpha = 0.28f;
 constexpr float kTexturedTiling = 1.0f;
+constexpr float kJointGap = 0.004f;
 
 glm::vec4 Opaque(glm::vec3 c) {
     return {c, 1.0f};
@@ -68,7 +69,9 @@ void StoreGeometry::BuildWalls() {
     const float t = layout_.wallThickness;
     for (const StoreLayout::Wall& wall : layout_.walls) {
         const glm::vec2 mid = (wall.from + wall.to) * 0.5f;
-        const float length = glm::length(wall.to - wall.from) + t;
+        // Walls meet with overlapping ends; a hair shorter keeps their end faces from lying in
+        // the same plane as the neighbour's side, which would flicker in the window.
+        const float length = glm::length(wall.to - wall.from) + t - kJointGap;
         glm::vec4 color =
             Opaque(layout_.Color(wall.kind == StoreLayout::WallKind::Storage ? "storageWall" : "wall"));
         if (wall.kind == StoreLayout::WallKind::Glass) {

@@ -40,7 +40,9 @@ public:
     glm::vec4 Accent() const { return accent_; }
     void SetAccent(glm::vec4 accent) { accent_ = accent; }
 
-    // A generated texture by name ("" for none); unknown names draw untextured.
+    // A generated texture by name ("" for none); unknown names draw untextured. The window
+    // paints wood_planks, wood, tiles, concrete, asphalt, brick, plaster, cardboard (tape over
+    // the middle, the label in the accent colour) and pack (foil ends, an accent emblem).
     const std::string& Texture() const { return texture_; }
     void SetTexture(std::string name) { texture_ = std::move(name); }
     // Metres per repeat of the texture laid over the object (floors, walls); 0 stretches it

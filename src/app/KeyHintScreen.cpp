@@ -1,0 +1,117 @@
+#include "app/KeyHintScreen.hpp"
+
+#include "game/feedback/ScreenStyle.hpp"
+#include "platform/Scene.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/FadeGroup.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+#include "render/ControlState.hpp"
+
+namespace qm {
+
+namespace {
+constexpr glm::vec2 kPanelSize{660.0f, 540.0f};
+constexpr float kRowHeight = 56.0f;
+constexpr float kKeyColumn = 300.0f;
+constexpr const char* kKeyColor = "#FFD27A";
+} // namespace
+
+KeyHintScreen::KeyHintScreen(Canvas& canvas, const ControlState& controls)
+    : canvas_(canvas), controls_(controls) {}
+
+void KeyHintScreen::Awake() {
+    root_ = &canvas_.AddChild<FadeGroup>("KeyHint");
+    root_->SetAnchor({1.0f, 0.5f});
+    root_->SetPivot({1.0f, 0.5f});
+    root_->SetAnchoredPosition({-40.0f, -40.0f});
+    root_->SetSize(kPanelSize);
+
+    auto& panel = root_->AddChild<Image>("Panel");
+    panel.StretchToParent();
+    panel.SetColor(ScreenStyle::Panel);
+    panel.SetCornerRadius(ScreenStyle::CornerRadius);
+    panel.SetBorder(2.0f, ScreenStyle::PanelBorder);
+    panel.SetRaycastTarget(true); // presses on the card do not turn the view
+
+    auto& title = panel.AddChild<Label>("Title", "Welcome to your shop");
+    title.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    title.SetPivot({0.5f, 1.0f});
+    title.SetAnchoredPosition({0.0f, -28.0f});
+    title.SetSize({-64.0f, 60.0f});
+    title.SetFontSize(ScreenStyle::TitleSize);
+    title.SetBold(true);
+
+    const char* rows[][2] = {
+        {"W A S D / arrows", "walk"}, {"Drag right half", "look around"}, {"Drag left half", "walk by stick"},
+        {"E / click / wheel", "use"}, {"Hold E / right button", "hold"},  {"Esc", "leave the current mode"},
+    };
+    float y = -112.0f;
+    for (const auto& row : rows) {
+        AddRow(y, row[0], row[1]);
+        y -= kRowHeight;
+    }
+
+    auto& button = panel.AddChild<Button>("GotIt");
+    button.SetAnchor({0.5f, 0.0f});
+    button.SetPivot({0.5f, 0.0f});
+    button.SetAnchoredPosition({0.0f, 30.0f});
+    button.SetSize({260.0f, 72.0f});
+    button.SetColor(ScreenStyle::Button);
+    button.SetCornerRadius(ScreenStyle::CornerRadius);
+    button.SetRaycastTarget(true);
+    button.SetText("Got it");
+    gotIt_ = button.OnClick.Subscribe([this] { Dismiss(); });
+}
+
+void KeyHintScreen::AddRow(float y, const char* keys, const char* action) {
+    Widget& panel = *root_->Find("Panel");
+    auto& key =
+        panel.AddChild<Label>("Keys", std::string("<color=") + kKeyColor + "><b>" + keys + "</b></color>");
+    key.SetAnchor({0.0f, 1.0f});
+    key.SetPivot({0.0f, 0.5f});
+    key.SetAnchoredPosition({40.0f, y});
+    key.SetSize({kKeyColumn, kRowHeight});
+    key.SetFontSize(ScreenStyle::BodySize);
+    auto& what = panel.AddChild<Label>("Action", action);
+    what.SetAnchor({0.0f, 1.0f});
+    what.SetPivot({0.0f, 0.5f});
+    what.SetAnchoredPosition({kKeyColumn + 60.0f, y});
+    what.SetSize({kPanelSize.x - kKeyColumn - 90.0f, kRowHeight});
+    what.SetFontSize(ScreenStyle::BodySize);
+}
+
+bool KeyHintScreen::Showing() const {
+    return root_ != nullptr && root_->ActiveSelf() && !dismissed_;
+}
+
+void KeyHintScreen::Dismiss() {
+    if (dismissed_ || root_ == nullptr) {
+        return;
+    }
+    dismissed_ = true;
+    root_->SetInteractable(false);
+    FadeGroup* root = root_;
+    root_->FadeTo(GetScene().GetScheduler(), 0.0f, kFadeSeconds).OnComplete([root] {
+        root->SetActive(false);
+    });
+}
+
+void KeyHintScreen::Update(float dt) {
+    shownFor_ += dt;
+    if (controls_.leave || shownFor_ > kShowSeconds) {
+        Dismiss();
+    }
+}
+
+void KeyHintScreen::OnDestroy() {
+    gotIt_.Reset();
+    if (root_ != nullptr) {
+        GetScene().GetScheduler().CancelTarget(root_);
+        canvas_.DestroyChild(*root_);
+        root_ = nullptr;
+    }
+}
+
+} // namespace qm

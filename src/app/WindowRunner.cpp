@@ -1,0 +1,341 @@
+#include "app/WindowRunner.hpp"
+
+#include "app/FirstPersonWalker.hpp"
+#include "app/KeyHintScreen.hpp"
+#include "app/ScriptedInput.hpp"
+#include "game/feedback/SoundBank.hpp"
+#include "game/player/InteractionController.hpp"
+#include "game/scene/StoreLayout.hpp"
+#include "game/scene/StoreLayoutLoader.hpp"
+#include "game/scene/StoreScene.hpp"
+#include "game/store/CatalogLoader.hpp"
+#include "game/store/SaveController.hpp"
+#include "platform/FileSaveStore.hpp"
+#include "platform/Scene.hpp"
+#include "platform/audio/ClipLibrary.hpp"
+#include "platform/input/TouchInput.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/visual/Camera.hpp"
+#include "platform/visual/SceneLighting.hpp"
+#include "render/ControlState.hpp"
+#include "render/FrameRenderer.hpp"
+#include "render/FrameTimes.hpp"
+#include "render/GlHeaders.hpp"
+#include "render/RenderWindow.hpp"
+#include "render/Screenshot.hpp"
+#include "render/SdlAudioDevice.hpp"
+#include "render/SdlInput.hpp"
+#include "render/VirtualFingers.hpp"
+
+#include <SDL.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace qm {
+
+namespace {
+
+constexpr float kFixedStep = 1.0f / 50.0f;
+constexpr float kScriptedFrame = 1.0f / 60.0f;
+constexpr float kLongestFrame = 0.1f;
+// Without vsync a played window is held to this pace, so it does not spin a core for nothing.
+constexpr auto kShortestFrame = std::chrono::microseconds(1'000'000 / 120);
+
+using Clock = std::chrono::steady_clock;
+
+class WindowRunner {
+public:
+    WindowRunner(const CommandLine& options, Catalog& catalog, const StoreLayout& layout,
+                 RenderWindow& window, FrameRenderer& renderer)
+        : options_(options), catalog_(catalog), layout_(layout), window_(window), renderer_(renderer),
+          script_(window.Size()), scripted_(options.Scripted()) {}
+
+    int Run();
+
+private:
+    void OpenSound();
+    void BuildScene();
+    void AddWalkerIfNeeded();
+    bool Frame(int index);
+    void PollEvents();
+    void FollowCamera();
+    void ApplyInteractKeys();
+    bool Finished(int index) const;
+    int Finish();
+
+    const CommandLine& options_;
+    Catalog& catalog_;
+    const StoreLayout& layout_;
+    RenderWindow& window_;
+    FrameRenderer& renderer_;
+    ScriptedInput script_;
+    bool scripted_;
+
+    std::unique_ptr<SdlAudioDevice> sound_;
+    ClipLibrary clips_;
+    std::unique_ptr<FileSaveStore> store_;
+    bool resumed_ = false;
+    Canvas canvas_;
+    TouchInput touches_;
+    ControlState controls_;
+    bool holdSent_ = false; // the held interact key has already given its hold use
+    SdlInput input_;
+    VirtualFingers fingers_;
+    SceneLighting light_;
+    std::unique_ptr<Scene> scene_;
+
+    FrameTimes times_;
+    FrameCounters lastCounters_;
+    Clock::time_point last_ = Clock::now();
+    float seconds_ = 0.0f;
+    bool quit_ = false;
+    std::string screenshotError_;
+};
+
+void WindowRunner::OpenSound() {
+    std::string error;
+    sound_ = SdlAudioDevice::Open(error);
+    if (sound_ == nullptr) {
+        std::printf("quillmere: no sound device (%s); playing silently\n", error.c_str());
+    }
+    SoundBank::Build(catalog_.sounds, clips_, sound_ != nullptr);
+}
+
+void WindowRunner::BuildScene() {
+    const std::string saveDir = options_.saveDir.empty() ? DefaultSaveDir() : options_.saveDir;
+    store_ = std::make_unique<FileSaveStore>(saveDir);
+    resumed_ = store_->KeyExists(std::string(SaveController::PROGRESSION));
+    scene_ = std::make_unique<Scene>(options_.seed);
+    scene_->GetTime().fixedDeltaTime = kFixedStep;
+    scene_->SetService<SceneLighting>(&light_);
+    StoreSceneServices services{&catalog_, store_.get()};
+    if (sound_ != nullptr) {
+        services.audio = &sound_->Mixer();
+        services.clips = &clips_;
+    }
+    services.canvas = &canvas_;
+    services.input = &touches_;
+    services.layout = &layout_;
+    BuildStoreScene(*scene_, services);
+    AddWalkerIfNeeded();
+    if (!resumed_) {
+        scene_->CreateObject("KeyHint").AddComponent<KeyHintScreen>(canvas_, controls_);
+    }
+    std::printf("%s in %s\n", resumed_ ? "resumed the store" : "opened a new store", saveDir.c_str());
+}
+
+void WindowRunner::AddWalkerIfNeeded() {
+    // A scene with a camera of its own has its player; otherwise the window walks one in.
+    if (Camera::Main(*scene_) != nullptr) {
+        return;
+    }
+    GameObject& player = scene_->CreateObject("WindowPlayer");
+    player.GetTransform().SetPosition(layout_.points.playerSpawn);
+    player.AddComponent<FirstPersonWalker>(canvas_).SetLook(layout_.points.playerSpawnYaw, 0.0f);
+}
+
+void WindowRunner::PollEvents() {
+    SDL_Event event;
+    const glm::vec2 size = window_.Size();
+    while (SDL_PollEvent(&event) != 0) {
+        if (event.type == SDL_QUIT) {
+            quit_ = true;
+        } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                                                     event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
+            scene_->SetFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        }
+        // A scripted run ignores the real mouse and keys so it plays the same every time.
+        if (!scripted_) {
+            input_.Handle(event, touches_, canvas_, size, controls_);
+        }
+    }
+}
+
+// The interact key works like the on-screen interact control: a quick press is a tap (and
+// the tap use of a tap-or-hold object), keeping it down past the hold time is the hold use.
+void WindowRunner::ApplyInteractKeys() {
+    InteractionController* dispatcher = InteractionController::Instance();
+    if (dispatcher == nullptr || dispatcher->InInteraction()) {
+        holdSent_ = false;
+        return;
+    }
+    if (controls_.interactTap) {
+        dispatcher->CheckForHoldToInteract();
+        dispatcher->ReleaseHoldToInteract();
+    }
+    if (!controls_.interactHold) {
+        holdSent_ = false;
+        return;
+    }
+    if (!holdSent_) {
+        holdSent_ = true;
+        const IInteractable* looked = dispatcher->GetInteractableObject();
+        if (looked != nullptr && looked->GetInteractType() != InteractType::Tap) {
+            dispatcher->Interact(InteractType::Hold);
+        }
+    }
+}
+
+void WindowRunner::FollowCamera() {
+    Camera* camera = Camera::Main(*scene_);
+    if (camera == nullptr) {
+        return;
+    }
+    const glm::vec2 size = window_.Size();
+    camera->SetAspect(size.y > 0.0f ? size.x / size.y : 1.0f);
+    if (sound_ != nullptr) {
+        const Transform& eye = camera->GetTransform();
+        sound_->Mixer().SetListener(eye.Position(), eye.Forward(), eye.Up());
+    }
+}
+
+bool WindowRunner::Finished(int index) const {
+    if (quit_) {
+        return true;
+    }
+    if (options_.frames && index >= *options_.frames) {
+        return true;
+    }
+    if (options_.benchFrames && index >= *options_.benchFrames) {
+        return true;
+    }
+    return options_.seconds && scene_->GetTime().time + 1e-6 >= *options_.seconds;
+}
+
+bool WindowRunner::Frame(int index) {
+    const Clock::time_point start = Clock::now();
+    const float measured = std::chrono::duration<float>(start - last_).count();
+    last_ = start;
+    const float dt = scripted_ ? kScriptedFrame : std::clamp(measured, 0.0f, kLongestFrame);
+    seconds_ += dt;
+
+    controls_.BeginFrame();
+    touches_.BeginFrame();
+    PollEvents();
+    const glm::vec2 size = window_.Size();
+    canvas_.SetScreenSize(size);
+    touches_.SetScreenSize(size);
+    if (scripted_) {
+        script_.Apply(index, touches_, controls_);
+    } else {
+        input_.EndFrame(dt, canvas_, controls_);
+    }
+    fingers_.Apply(controls_, canvas_, touches_);
+    canvas_.DispatchTouches(touches_);
+    if (controls_.toggleFullscreen) {
+        window_.ToggleFullscreen();
+    }
+    ApplyInteractKeys();
+    scene_->Tick(dt);
+    FollowCamera();
+    lastCounters_ = renderer_.Draw(*scene_, canvas_, {size, window_.DrawableSize(), dt, seconds_});
+    const bool last = Finished(index + 1);
+    if (last && !options_.screenshot.empty() &&
+        !Screenshot::Save(options_.screenshot, window_.DrawableSize(), screenshotError_)) {
+        quit_ = true;
+    }
+    if (options_.benchFrames) {
+        glFinish();
+        times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    window_.Swap();
+    if (!scripted_ && !window_.Vsync()) {
+        std::this_thread::sleep_until(start + kShortestFrame);
+    }
+    return !last;
+}
+
+int WindowRunner::Finish() {
+    scene_->Quit();
+    const bool saved = SaveController::Instance()->Save();
+    if (options_.benchFrames) {
+        std::printf(
+            "frames %zu at %dx%d: median %.2f ms, 95th percentile %.2f ms; %d draw calls, %zu batches, "
+            "%zu items, %zu texts a frame\n",
+            times_.Count(), window_.DrawableSize().x, window_.DrawableSize().y, times_.Median(),
+            times_.Percentile(0.95), lastCounters_.drawCalls, lastCounters_.batches, lastCounters_.instances,
+            lastCounters_.texts);
+    }
+    int code = 0;
+    if (!screenshotError_.empty()) {
+        std::fprintf(stderr, "quillmere: screenshot failed: %s\n", screenshotError_.c_str());
+        code = 1;
+    } else if (!options_.screenshot.empty()) {
+        std::printf("screenshot written to %s\n", options_.screenshot.c_str());
+    }
+    if (!saved) {
+        std::fprintf(stderr, "quillmere: the store could not be saved (the previous save is kept)\n");
+        code = 1;
+    }
+    // Objects go before the sound device and the canvas they use.
+    scene_.reset();
+    return code;
+}
+
+int WindowRunner::Run() {
+    OpenSound();
+    BuildScene();
+    std::printf("window %s; sound %s; font %s\n", window_.Describe().c_str(),
+                sound_ != nullptr ? sound_->Describe().c_str() : "off",
+                renderer_.Ui().Fonts().Describe().c_str());
+    for (int index = 0; Frame(index); ++index) {
+    }
+    return Finish();
+}
+
+struct Content {
+    Catalog catalog;
+    StoreLayout layout;
+};
+
+std::optional<Content> LoadContent(const CommandLine& options) {
+    const std::string contentDir =
+        options.contentDir.empty() ? std::string(QM_CONTENT_DIR) : options.contentDir;
+    CatalogLoadResult catalog = CatalogLoader::Load(contentDir + "/catalog");
+    if (!catalog.Ok()) {
+        std::fprintf(stderr, "quillmere: the game's content is broken and it cannot start:\n%s\n",
+                     catalog.error.c_str());
+        return std::nullopt;
+    }
+    StoreLayoutLoadResult layout = StoreLayoutLoader::Load(contentDir + "/scene", *catalog.catalog);
+    if (!layout.Ok()) {
+        std::fprintf(stderr, "quillmere: the store's layout is broken and the game cannot start:\n%s\n",
+                     layout.error.c_str());
+        return std::nullopt;
+    }
+    return Content{std::move(*catalog.catalog), std::move(*layout.layout)};
+}
+
+} // namespace
+
+int RunWindowed(const CommandLine& options) {
+    std::optional<Content> content = LoadContent(options);
+    if (!content) {
+        return 1;
+    }
+    RenderWindow::Config config;
+    config.width = options.width;
+    config.height = options.height;
+    config.fullscreen = options.fullscreen;
+    config.vsync = !options.Scripted();
+    // Screenshots and benchmarks are fine in a window nobody sees.
+    config.requireDisplay = !options.Scripted();
+    std::string error;
+    std::unique_ptr<RenderWindow> window = RenderWindow::Open(config, error);
+    if (window == nullptr) {
+        std::fprintf(stderr, "quillmere: no window could be opened (%s)\n", error.c_str());
+        return kWindowUnavailable;
+    }
+    FrameRenderer renderer;
+    if (!renderer.Init(error)) {
+        std::fprintf(stderr, "quillmere: this graphics driver cannot draw the game (%s)\n", error.c_str());
+        return kWindowUnavailable;
+    }
+    return WindowRunner(options, content->catalog, content->layout, *window, renderer).Run();
+}
+
+} // namespace qm

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+namespace qm {
+
+// What the keys, mouse buttons and gamepad ask of the game this frame, beside the touches.
+struct ControlState {
+    glm::vec2 move{0.0f}; // x to the right, y forward; never longer than 1
+    glm::vec2 look{0.0f}; // degrees this frame: x turns right, y looks up
+    bool interactTap = false;
+    // True every frame the interact control is held past the hold time (or a hold button is down).
+    bool interactHold = false;
+    bool leave = false; // leave the current mode
+    bool toggleFullscreen = false;
+
+    // Clears what lasts only the frame it happened in.
+    void BeginFrame() {
+        move = glm::vec2(0.0f);
+        look = glm::vec2(0.0f);
+        interactTap = false;
+        interactHold = false;
+        leave = false;
+        toggleFullscreen = false;
+    }
+};
+
+} // namespace qm

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/visual/RenderList.hpp"
+#include "render/GlHeaders.hpp"
+#include "render/MeshData.hpp"
+
+#include <vector>
+
+namespace qm {
+
+// A mesh on the GPU with its own instance buffer: one draw call puts any number of copies
+// on screen, each with its matrix and colours.
+class GpuMesh {
+public:
+    explicit GpuMesh(const MeshData& data);
+    GpuMesh(const GpuMesh&) = delete;
+    GpuMesh& operator=(const GpuMesh&) = delete;
+    ~GpuMesh();
+
+    // Uploads the instances and draws them all; returns the number of draw calls made.
+    int DrawInstanced(const std::vector<MeshInstance>& instances);
+    GLsizei IndexCount() const { return indexCount_; }
+
+private:
+    GLuint vao_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    GLuint instanceBuffer_ = 0;
+    GLsizei indexCount_ = 0;
+};
+
+} // namespace qm

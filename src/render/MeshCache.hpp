@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/visual/BatchKey.hpp"
+#include "render/GpuMesh.hpp"
+
+#include <memory>
+#include <unordered_map>
+
+namespace qm {
+
+// GPU meshes by shape and size, built the first time a batch asks for them.
+class MeshCache {
+public:
+    GpuMesh& Get(const BatchKey& key);
+    std::size_t Count() const { return meshes_.size(); }
+
+private:
+    std::unordered_map<BatchKey, std::unique_ptr<GpuMesh>, BatchKeyHash> meshes_;
+};
+
+} // namespace qm

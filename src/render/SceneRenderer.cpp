@@ -1,0 +1,150 @@
+#include "render/SceneRenderer.hpp"
+
+#include "platform/visual/Camera.hpp"
+#include "platform/visual/RenderList.hpp"
+#include "platform/visual/SceneLighting.hpp"
+#include "render/SceneShaders.hpp"
+
+#include <algorithm>
+#include <glm/matrix.hpp>
+
+namespace qm {
+
+namespace {
+
+constexpr glm::vec2 kFog{18.0f, 70.0f};
+// Outline width in pixels at a 1080-pixel-high window, scaled with the window.
+constexpr float kOutlineWidth = 4.0f;
+
+glm::vec3 OutlineCentre(const BatchKey& key) {
+    // Composed shapes stand on their origin; their middle is half their height up.
+    return IsStretchedShape(key.shape) || key.shape == MeshShape::Capsule
+               ? glm::vec3(0.0f)
+               : glm::vec3(0.0f, static_cast<float>(key.sizeMm.y) * 0.0005f, 0.0f);
+}
+
+} // namespace
+
+bool SceneRenderer::Init(std::string& error) {
+    if (!mesh_.Build(SceneShaders::kMeshVertex, SceneShaders::kMeshFragment, error) ||
+        !outline_.Build(SceneShaders::kOutlineVertex, SceneShaders::kOutlineFragment, error) ||
+        !sky_.Build(SceneShaders::kSkyVertex, SceneShaders::kSkyFragment, error)) {
+        return false;
+    }
+    // The sky's triangle comes from the vertex index alone, but core OpenGL wants a bound array.
+    glGenVertexArrays(1, &emptyArray_);
+    mesh_.Use();
+    mesh_.Set("uTex", 0);
+    return true;
+}
+
+void SceneRenderer::SetLighting(const Camera& camera, const SceneLighting& light) {
+    mesh_.Use();
+    mesh_.Set("uViewProj", camera.ViewProjection());
+    mesh_.Set("uEye", camera.Position());
+    mesh_.Set("uSunDir", light.SunDirection());
+    mesh_.Set("uSunLight", light.SunLight());
+    mesh_.Set("uAmbient", light.AmbientColor());
+    // Light bounced off the floor is warmer and dimmer than the light from above.
+    mesh_.Set("uGround", light.AmbientColor() * glm::vec3(0.95f, 0.9f, 0.84f));
+    mesh_.Set("uLamp", light.LampsOn() ? light.LampColor() : glm::vec3(0.0f));
+    mesh_.Set("uSky", light.SkyColor());
+    mesh_.Set("uFog", kFog);
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteVertexArrays(1, &emptyArray_);
+}
+
+void SceneRenderer::DrawSky(const Camera& camera, const SceneLighting& light, FrameCounters& counters) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    sky_.Use();
+    sky_.Set("uInverseViewProj", glm::inverse(camera.ViewProjection()));
+    sky_.Set("uSky", light.SkyColor());
+    glBindVertexArray(emptyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    counters.drawCalls += 1;
+}
+
+int SceneRenderer::DrawBatches(const std::vector<MeshBatch>& batches) {
+    int calls = 0;
+    glActiveTexture(GL_TEXTURE0);
+    for (const MeshBatch& batch : batches) {
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.key.texture));
+        calls += meshes_.Get(batch.key).DrawInstanced(batch.instances);
+    }
+    return calls;
+}
+
+void SceneRenderer::DrawOpaque(const RenderList& list, const Camera& camera, const SceneLighting& light,
+                               glm::ivec2 viewport, FrameCounters& counters) {
+    glViewport(0, 0, viewport.x, viewport.y);
+    const glm::vec3 sky = light.SkyColor();
+    glClearColor(sky.r, sky.g, sky.b, 1.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    DrawSky(camera, light, counters);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    SetLighting(camera, light);
+    counters.drawCalls += DrawBatches(list.Opaque());
+    counters.batches += list.BatchCount();
+    counters.instances += list.InstanceCount();
+}
+
+void SceneRenderer::DrawOutlines(const RenderList& list, const Camera& camera, glm::ivec2 viewport,
+                                 FrameCounters& counters) {
+    if (list.Outlines().empty()) {
+        return;
+    }
+    glEnable(GL_STENCIL_TEST);
+    // Mark the whole silhouette, hidden parts too, so the ring never paints over the object.
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_REPLACE, GL_REPLACE);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    mesh_.Use();
+    counters.drawCalls += DrawBatches(list.Outlines());
+
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glDisable(GL_CULL_FACE);
+    outline_.Use();
+    outline_.Set("uViewProj", camera.ViewProjection());
+    outline_.Set("uViewport", glm::vec2(viewport));
+    outline_.Set("uWidth", std::max(1.5f, kOutlineWidth * static_cast<float>(viewport.y) / 1080.0f));
+    for (const MeshBatch& batch : list.Outlines()) {
+        outline_.Set("uCentre", OutlineCentre(batch.key));
+        counters.drawCalls += meshes_.Get(batch.key).DrawInstanced(batch.instances);
+    }
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawTranslucent(const RenderList& list, const Camera& camera, const SceneLighting& light,
+                                    FrameCounters& counters) {
+    if (list.Translucent().empty()) {
+        return;
+    }
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_DEPTH_TEST);
+    SetLighting(camera, light);
+    counters.drawCalls += DrawBatches(list.Translucent());
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+} // namespace qm

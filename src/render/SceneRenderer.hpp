@@ -1,0 +1,49 @@
+#pragma once
+
+#include "render/FrameCounters.hpp"
+#include "render/MeshCache.hpp"
+#include "render/ShaderProgram.hpp"
+#include "render/TextureLibrary.hpp"
+
+#include <glm/vec2.hpp>
+#include <string>
+
+namespace qm {
+
+class Camera;
+class RenderList;
+class SceneLighting;
+
+// Draws the meshes of a render list: the sky, opaque batches, the highlighted objects'
+// outlines, then glass and previews over them. One instanced call per batch.
+class SceneRenderer {
+public:
+    SceneRenderer() = default;
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
+    // False (with the reason) when the shaders do not build on this GPU.
+    bool Init(std::string& error);
+
+    void DrawOpaque(const RenderList& list, const Camera& camera, const SceneLighting& light,
+                    glm::ivec2 viewport, FrameCounters& counters);
+    void DrawOutlines(const RenderList& list, const Camera& camera, glm::ivec2 viewport,
+                      FrameCounters& counters);
+    void DrawTranslucent(const RenderList& list, const Camera& camera, const SceneLighting& light,
+                         FrameCounters& counters);
+
+private:
+    void SetLighting(const Camera& camera, const SceneLighting& light);
+    void DrawSky(const Camera& camera, const SceneLighting& light, FrameCounters& counters);
+    int DrawBatches(const std::vector<MeshBatch>& batches);
+
+    ShaderProgram mesh_;
+    ShaderProgram outline_;
+    ShaderProgram sky_;
+    GLuint emptyArray_ = 0;
+    MeshCache meshes_;
+    TextureLibrary textures_;
+};
+
+} // namespace qm

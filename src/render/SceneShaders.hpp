@@ -1,0 +1,195 @@
+#pragma once
+
+namespace qm::SceneShaders {
+
+// Meshes, one instance per item: model matrix, colour, accent and drawing parameters come
+// from the instance buffer (see MeshInstance).
+inline constexpr const char* kMeshVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec3 aShade;
+layout(location = 4) in float aPaint;
+layout(location = 5) in mat4 iModel;
+layout(location = 9) in vec4 iColor;
+layout(location = 10) in vec4 iAccent;
+layout(location = 11) in vec4 iParams;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec3 vAlbedo;
+out vec3 vAccent;
+out vec4 vColor;
+out vec3 vParams;
+void main() {
+    vec4 world = iModel * vec4(aPos, 1.0);
+    vWorld = world.xyz;
+    // For a rotation times a scale, dividing by the squared scale gives the normal matrix.
+    vec3 s2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
+                   dot(iModel[2].xyz, iModel[2].xyz));
+    vNormal = mat3(iModel) * (aNormal / max(s2, vec3(1e-8)));
+    if (iParams.x > 0.0) {
+        vec3 p = aPos * sqrt(s2);
+        vec3 n = abs(aNormal);
+        vec2 planar = n.x > max(n.y, n.z) ? p.zy : (n.y > n.z ? p.xz : p.xy);
+        vUv = planar / iParams.x;
+    } else {
+        vUv = aUv;
+    }
+    vec3 tint = aPaint < 0.5 ? vec3(1.0) : (aPaint < 1.5 ? iColor.rgb : iAccent.rgb);
+    vAlbedo = iParams.z > 0.5 ? iColor.rgb : aShade * tint;
+    vAccent = iAccent.rgb;
+    vColor = iColor;
+    vParams = iParams.xyz;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec3 vAlbedo;
+in vec3 vAccent;
+in vec4 vColor;
+in vec3 vParams;
+uniform sampler2D uTex;
+uniform vec3 uEye;
+uniform vec3 uSunDir;
+uniform vec3 uSunLight;
+uniform vec3 uAmbient;
+uniform vec3 uGround;
+uniform vec3 uLamp;
+uniform vec3 uSky;
+uniform vec2 uFog;
+out vec4 fragColor;
+void main() {
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    vec4 tex = texture(uTex, vUv);
+    vec3 albedo = mix(vAccent, vAlbedo, tex.a) * tex.rgb;
+    if (vParams.z > 0.5) albedo = vAlbedo;
+    vec3 toEye = normalize(uEye - vWorld);
+    vec3 color;
+    if (vParams.y > 0.5) {
+        color = albedo;
+    } else {
+        float sun = max(dot(n, -uSunDir), 0.0);
+        vec3 ambient = mix(uGround, uAmbient, n.y * 0.5 + 0.5);
+        // Ceiling lamps: most on what faces up, some on the walls, a little bounced onto the ceiling.
+        // What faces down also gets the lamplight thrown back by the floor.
+        vec3 lamp = uLamp * (0.36 + 0.16 * max(n.y, 0.0) + 0.04 * (1.0 - abs(n.y)) + 0.25 * max(-n.y, 0.0));
+        // Darker where things meet the floor: cheap contact shading on the lower sides.
+        float ao = 1.0 - (1.0 - smoothstep(0.0, 0.4, vWorld.y)) * (1.0 - max(n.y, 0.0)) * 0.45;
+        vec3 h = normalize(-uSunDir + toEye);
+        float shine = pow(max(dot(n, h), 0.0), 40.0) * 0.12 * length(uSunLight + uLamp * 0.5);
+        color = albedo * (ambient + lamp + uSunLight * sun) * ao + vec3(shine);
+        // A soft shoulder instead of a hard clip where light adds up, graded a touch warm.
+        color = 1.33 * color * (1.0 + color * 0.25) / (1.0 + color) * vec3(1.03, 1.0, 0.95);
+    }
+    float fog = smoothstep(uFog.x, uFog.y, distance(uEye, vWorld));
+    color = mix(color, uSky, fog * 0.7);
+    float alpha = vColor.a;
+    float facing = abs(dot(n, toEye));
+    if (alpha < 0.999 && vParams.z < 0.5) {
+        // Glass shows more of the sky the flatter it is seen.
+        float fresnel = pow(1.0 - facing, 3.0);
+        color = mix(color, uSky, fresnel * 0.5);
+        alpha = mix(alpha, 0.7, fresnel);
+    }
+    if (vParams.z > 0.5) {
+        float rim = 1.0 - facing;
+        color += vColor.rgb * rim * 0.5;
+        alpha = clamp(alpha + rim * 0.3, 0.0, 0.85);
+    }
+    fragColor = vec4(color, alpha);
+}
+)";
+
+// The ring around a highlighted object: its silhouette pushed outwards on screen from its
+// middle by a few pixels; a stencil mask keeps the object itself clear.
+inline constexpr const char* kOutlineVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 5) in mat4 iModel;
+layout(location = 9) in vec4 iColor;
+uniform mat4 uViewProj;
+uniform vec2 uViewport;
+uniform float uWidth;
+uniform vec3 uCentre;
+out vec4 vColor;
+void main() {
+    vec4 clip = uViewProj * (iModel * vec4(aPos, 1.0));
+    vec4 centre = uViewProj * (iModel * vec4(uCentre, 1.0));
+    if (centre.w > 0.01 && clip.w > 0.01) {
+        vec2 away = (clip.xy / clip.w - centre.xy / centre.w) * uViewport;
+        if (dot(away, away) > 1e-6) {
+            clip.xy += normalize(away) / uViewport * 2.0 * uWidth * clip.w;
+        }
+    }
+    vColor = iColor;
+    gl_Position = clip;
+}
+)";
+
+inline constexpr const char* kOutlineFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+// The sky behind everything: lighter and warmer towards the horizon, the sky colour above,
+// and a dimmer ground colour below it for views under the horizon.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInverseViewProj * vec4(corner, 1.0, 1.0);
+    vec4 near = uInverseViewProj * vec4(corner, -1.0, 1.0);
+    vDirection = far.xyz / far.w - near.xyz / near.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform vec3 uSky;
+out vec4 fragColor;
+void main() {
+    float up = normalize(vDirection).y;
+    vec3 horizon = mix(uSky, vec3(1.0, 0.95, 0.86), 0.55);
+    vec3 color = up >= 0.0 ? mix(horizon, uSky, smoothstep(0.0, 0.45, up))
+                           : mix(horizon, uSky * 0.55, smoothstep(0.0, 0.2, -up));
+    fragColor = vec4(color, 1.0);
+}
+)";
+
+// World text and bubbles, from the font atlas (white glyphs with coverage in alpha).
+inline constexpr const char* kTextVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+inline constexpr const char* kTextFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uAtlas;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * texture(uAtlas, vUv);
+    if (c.a < 0.02) discard;
+    fragColor = c;
+}
+)";
+
+} // namespace qm::SceneShaders

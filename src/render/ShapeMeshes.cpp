@@ -1,0 +1,129 @@
+#include "render/ShapeMeshes.hpp"
+
+#include "render/MeshBuilder.hpp"
+
+#include <algorithm>
+
+namespace qm {
+
+namespace {
+
+constexpr int kRoundSegments = 24;
+constexpr int kRoundRings = 14;
+constexpr glm::vec3 kBrass{0.82f, 0.63f, 0.33f};
+constexpr glm::vec3 kKick{0.2f, 0.15f, 0.11f};
+
+Surface Body(float shade = 1.0f) {
+    return Surface{glm::vec3(shade), Paint::Body};
+}
+Surface Fixed(glm::vec3 color) {
+    return Surface{color, Paint::Fixed};
+}
+Surface Accent(float shade = 1.0f) {
+    return Surface{glm::vec3(shade), Paint::Accent};
+}
+
+} // namespace
+
+MeshData ShapeMeshes::Build(MeshShape shape, glm::vec3 size) {
+    MeshData data;
+    MeshBuilder b(data);
+    switch (shape) {
+    case MeshShape::Box:
+        b.Box(glm::vec3(0.0f), glm::vec3(1.0f), Body());
+        break;
+    case MeshShape::Cylinder:
+        b.Cylinder(glm::vec3(0.0f), glm::vec2(0.5f), 1.0f, kRoundSegments, Body());
+        break;
+    case MeshShape::Sphere:
+        b.Sphere(glm::vec3(0.0f), glm::vec3(0.5f), kRoundRings, kRoundSegments, Body());
+        break;
+    case MeshShape::Capsule:
+        b.Capsule(glm::vec3(0.0f), 0.5f * std::min(size.x, size.z), size.y, kRoundRings, kRoundSegments,
+                  Body());
+        break;
+    case MeshShape::Plane:
+        b.Plane(glm::vec3(0.0f), glm::vec2(1.0f), Body());
+        break;
+    case MeshShape::Shelf:
+        return Shelf(size);
+    case MeshShape::Counter:
+        return Counter(size);
+    case MeshShape::Figure:
+        return Figure(size);
+    }
+    return data;
+}
+
+MeshData ShapeMeshes::Shelf(glm::vec3 size) {
+    MeshData data;
+    MeshBuilder b(data);
+    const float w = size.x;
+    const float h = size.y;
+    const float d = size.z;
+    const float side = 0.035f;
+    const float inner = w - 2.0f * side;
+    b.Box({-(w - side) * 0.5f, h * 0.5f, 0.0f}, {side, h, d}, Body());
+    b.Box({(w - side) * 0.5f, h * 0.5f, 0.0f}, {side, h, d}, Body());
+    b.Box({0.0f, h * 0.5f, d * 0.5f - 0.01f}, {inner, h - 0.02f, 0.02f}, Body(0.8f));
+    b.Box({0.0f, h - 0.015f, 0.0f}, {w, 0.03f, d}, Body(1.05f));
+    b.Box({0.0f, 0.05f, 0.01f}, {inner, 0.1f, d - 0.02f}, Body(0.62f));
+    // Levels evenly up the frame; each board has a brass rail for its price tags.
+    const int levels = h >= 1.5f ? 4 : 3;
+    const float step = (h - 0.13f) / static_cast<float>(levels);
+    for (int k = 0; k < levels; ++k) {
+        const float y = 0.1f + step * static_cast<float>(k);
+        b.Box({0.0f, y + 0.0125f, 0.0f}, {inner, 0.025f, d - 0.02f}, Body(1.1f));
+        b.Box({0.0f, y + 0.005f, -d * 0.5f + 0.004f}, {inner, 0.035f, 0.008f}, Fixed(kBrass));
+    }
+    return data;
+}
+
+MeshData ShapeMeshes::Counter(glm::vec3 size) {
+    MeshData data;
+    MeshBuilder b(data);
+    const float w = size.x;
+    const float h = size.y;
+    const float d = size.z;
+    const float kick = 0.1f;
+    const float top = 0.05f;
+    const float bodyH = h - kick - top;
+    b.Box({0.0f, kick * 0.5f, 0.0f}, {w - 0.04f, kick, d - 0.1f}, Fixed(kKick));
+    b.Box({0.0f, kick + bodyH * 0.5f, 0.0f}, {w, bodyH, d - 0.06f}, Body());
+    // A lighter inset panel on the customers' side.
+    b.Box({0.0f, kick + bodyH * 0.5f, -(d - 0.06f) * 0.5f - 0.005f}, {w - 0.16f, bodyH - 0.2f, 0.01f},
+          Body(1.18f));
+    b.Box({0.0f, h - top - 0.012f, -(d - 0.06f) * 0.5f - 0.006f}, {w, 0.024f, 0.012f}, Fixed(kBrass));
+    b.Box({0.0f, h - top * 0.5f, 0.0f}, {w + 0.04f, top, d}, Accent());
+    return data;
+}
+
+MeshData ShapeMeshes::Figure(glm::vec3 size) {
+    MeshData data;
+    MeshBuilder b(data);
+    const float s = size.y / 1.75f;
+    const glm::vec3 denim{0.22f, 0.27f, 0.4f};
+    const glm::vec3 shoes{0.12f, 0.1f, 0.09f};
+    const glm::vec3 hair{0.24f, 0.15f, 0.09f};
+    const glm::vec3 eyes{0.08f, 0.07f, 0.07f};
+    for (float side : {-1.0f, 1.0f}) {
+        b.Capsule({side * 0.09f * s, 0.45f * s, 0.0f}, 0.07f * s, 0.86f * s, 8, 12, Fixed(denim));
+        b.Box({side * 0.09f * s, 0.035f * s, -0.03f * s}, glm::vec3(0.11f, 0.07f, 0.22f) * s, Fixed(shoes));
+        b.Capsule({side * 0.225f * s, 1.12f * s, 0.0f}, 0.05f * s, 0.56f * s, 8, 12, Body(0.92f));
+        b.Sphere({side * 0.225f * s, 0.83f * s, 0.0f}, glm::vec3(0.05f * s), 6, 10, Accent());
+        b.Sphere({side * 0.042f * s, 1.615f * s, -0.112f * s}, glm::vec3(0.016f * s), 4, 8, Fixed(eyes));
+    }
+    b.Capsule({0.0f, 1.13f * s, 0.0f}, 0.165f * s, 0.64f * s, 10, 16, Body());
+    b.Cylinder({0.0f, 1.47f * s, 0.0f}, glm::vec2(0.05f * s), 0.1f * s, 10, Accent());
+    b.Sphere({0.0f, 1.6f * s, 0.0f}, glm::vec3(0.11f, 0.13f, 0.12f) * s, 12, 16, Accent());
+    b.Sphere({0.0f, 1.665f * s, 0.022f * s}, glm::vec3(0.118f, 0.09f, 0.12f) * s, 10, 16, Fixed(hair));
+    // Built at a nominal 0.45 m by 0.3 m; wider and deeper bodies stretch from there.
+    const glm::vec2 stretch{size.x / (0.45f * s), size.z / (0.3f * s)};
+    for (MeshVertex& v : data.vertices) {
+        v.position.x *= stretch.x;
+        v.position.z *= stretch.y;
+    }
+    return data;
+}
+
+} // namespace qm

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/visual/MeshShape.hpp"
+#include "render/MeshData.hpp"
+
+namespace qm {
+
+// The mesh of each shape: stretched shapes at unit size, the others built for the given size
+// (metres: width x, height y, depth z).
+class ShapeMeshes {
+public:
+    static MeshData Build(MeshShape shape, glm::vec3 size);
+
+private:
+    static MeshData Shelf(glm::vec3 size);
+    static MeshData Counter(glm::vec3 size);
+    static MeshData Figure(glm::vec3 size);
+};
+
+} // namespace qm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/Rect.hpp"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+struct ImDrawList;
+
+namespace qm {
+
+class Button;
+class Canvas;
+class FontSet;
+class Image;
+class Joystick;
+class Label;
+class Slider;
+class TextInput;
+class Widget;
+
+// Draws a widget tree into an ImGui draw list, children over parents and later siblings over
+// earlier ones, each widget in its own look: images (rounded, bordered, partly filled),
+// buttons by state, labels with their mark-up, sliders, text fields with a caret, the stick.
+class WidgetPainter {
+public:
+    WidgetPainter(const Canvas& canvas, const FontSet& fonts, ImDrawList& list, float seconds);
+
+    void Paint();
+
+private:
+    struct ScreenBox {
+        glm::vec2 min;
+        glm::vec2 max;
+    };
+
+    void PaintNode(const Widget& widget);
+    void PaintSelf(const Widget& widget, const ScreenBox& box);
+    void PaintImage(const Image& image, glm::vec4 color, const ScreenBox& box);
+    void PaintLabel(const Label& label, const ScreenBox& box);
+    void PaintSlider(const Slider& slider, const ScreenBox& box);
+    void PaintTextInput(const TextInput& input, const ScreenBox& box);
+    void PaintJoystick(const Joystick& stick);
+    void Fill(ScreenBox box, glm::vec4 color, float rounding);
+    void Radial(const ScreenBox& box, float amount, glm::vec4 color);
+
+    ScreenBox ToScreen(const Rect& canvasRect) const;
+    glm::vec2 ToScreen(glm::vec2 canvasPoint) const;
+    float Units(const Widget& widget, float canvasUnits) const;
+
+    const Canvas& canvas_;
+    const FontSet& fonts_;
+    ImDrawList& list_;
+    float seconds_;
+};
+
+} // namespace qm
