@@ -1,6 +1,5 @@
 #include "app/WindowRunner.hpp"
 
-#include "app/FirstPersonWalker.hpp"
 #include "app/KeyHintScreen.hpp"
 #include "app/ScriptedInput.hpp"
 #include "game/feedback/SoundBank.hpp"
@@ -59,7 +58,6 @@ public:
 private:
     void OpenSound();
     void BuildScene();
-    void AddWalkerIfNeeded();
     bool Frame(int index);
     void PollEvents();
     void FollowCamera();
@@ -121,21 +119,10 @@ void WindowRunner::BuildScene() {
     services.input = &touches_;
     services.layout = &layout_;
     BuildStoreScene(*scene_, services);
-    AddWalkerIfNeeded();
     if (!resumed_) {
         scene_->CreateObject("KeyHint").AddComponent<KeyHintScreen>(canvas_, controls_);
     }
     std::printf("%s in %s\n", resumed_ ? "resumed the store" : "opened a new store", saveDir.c_str());
-}
-
-void WindowRunner::AddWalkerIfNeeded() {
-    // A scene with a camera of its own has its player; otherwise the window walks one in.
-    if (Camera::Main(*scene_) != nullptr) {
-        return;
-    }
-    GameObject& player = scene_->CreateObject("WindowPlayer");
-    player.GetTransform().SetPosition(layout_.points.playerSpawn);
-    player.AddComponent<FirstPersonWalker>(canvas_).SetLook(layout_.points.playerSpawnYaw, 0.0f);
 }
 
 void WindowRunner::PollEvents() {

@@ -1,11 +1,15 @@
 #include "support/TestScene.hpp"
 
+#include "game/player/FirstPersonLook.hpp"
+#include "game/player/PlayerController.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/visual/Camera.hpp"
 #include "support/TestCatalog.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 namespace qm::test {
@@ -45,6 +49,14 @@ Canvas& TestScene::GetCanvas() {
 }
 
 void TestScene::Look(glm::vec3 eye, glm::vec3 target) {
+    if (PlayerController* player = PlayerController::Instance()) {
+        // The view is the player's own: stand the body under the eye and turn the camera rig.
+        const glm::vec3 d = glm::normalize(target - eye);
+        const float yaw = glm::degrees(std::atan2(-d.x, -d.z));
+        const float pitch = glm::degrees(std::asin(std::clamp(d.y, -1.0f, 1.0f)));
+        player->SetPositionAndRotation(eye - player->PlayerVCam()->FollowOffset(), {pitch, yaw, 0.0f});
+        return;
+    }
     Camera* camera = Camera::Main(*scene_);
     if (camera == nullptr) {
         camera = &scene_->CreateObject("TestCamera").AddComponent<Camera>();

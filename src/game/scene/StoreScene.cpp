@@ -1,11 +1,13 @@
 #include "game/scene/StoreScene.hpp"
 
+#include "game/feedback/AnimationUtility.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
 #include "game/feedback/ResourcesUI.hpp"
 #include "game/feedback/SoundBank.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/player/InteractionController.hpp"
+#include "game/player/PlayerRig.hpp"
 #include "game/scene/SilentAudioClock.hpp"
 #include "game/scene/StartupNotice.hpp"
 #include "game/scene/StoreGeometry.hpp"
@@ -71,6 +73,10 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
 
     // The interaction units of the modes are added to this object by their subsystems.
     scene.CreateObject("InteractionController").AddComponent<InteractionController>();
+    scene.CreateObject("AnimationUtility").AddComponent<AnimationUtility>(s.layout);
+    if (s.layout != nullptr) {
+        BuildPlayer(scene, *s.layout, *s.canvas);
+    }
 
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");

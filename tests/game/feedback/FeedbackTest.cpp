@@ -8,6 +8,7 @@
 #include "game/store/StoreLevelController.hpp"
 #include "game/store/StoreLevelUI.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/input/TouchInput.hpp"
 #include "platform/ui/FadeGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
@@ -118,9 +119,15 @@ TEST_F(FeedbackTest, RadioWrapsToTheFirstTrackAndTheLastOfTwoQuickTapsWins) {
 TEST_F(FeedbackTest, FootstepLoopResumesWhereItStopped) {
     SoundController& sound = *SoundController::Instance();
     EXPECT_FALSE(sound.WalkSource().IsPlaying());
-    sound.UnpauseWalkAudioSource();
+    // A short walk with the stick: the steps sound while it is pushed and pause when let go.
+    const glm::vec2 stick{400.0f, 600.0f};
+    game->Input().Press(1, stick);
+    game->Frame();
+    game->Input().Move(1, stick + glm::vec2(0.0f, -150.0f));
     game->RunFor(0.3f);
-    sound.PauseWalkAudioSource();
+    game->Input().Release(1, stick + glm::vec2(0.0f, -150.0f));
+    game->RunFor(0.1f);
+    EXPECT_FALSE(sound.WalkSource().IsPlaying());
     const float stoppedAt = sound.WalkSource().Time();
     EXPECT_GT(stoppedAt, 0.2f);
     sound.UnpauseWalkAudioSource();
