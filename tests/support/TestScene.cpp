@@ -32,6 +32,13 @@ void TestScene::Build() {
     StoreSceneServices services{options_.catalog, store_.get()};
     if (options_.withStore && options_.catalog == &RealCatalog()) {
         services.layout = &RealLayout();
+        if (options_.editLayout) {
+            if (!layout_) {
+                layout_ = std::make_unique<StoreLayout>(RealLayout());
+                options_.editLayout(*layout_);
+            }
+            services.layout = layout_.get();
+        }
     }
     BuildStoreScene(*scene_, services);
     // A screen of the reference size, so a pixel is a canvas unit.

@@ -14,6 +14,7 @@ namespace qm {
 class Canvas;
 class TouchInput;
 struct Catalog;
+struct StoreLayout;
 } // namespace qm
 
 namespace qm::test {
@@ -25,6 +26,8 @@ public:
     struct Options {
         const Catalog* catalog = nullptr; // the real content when null
         bool withStore = true;            // build the store's shell from the real layout
+        // Changes to the real layout for this scene only (a store without its default rack).
+        std::function<void(StoreLayout&)> editLayout;
         std::uint64_t seed = 1;
         MemorySaveStore::Entries save; // an existing save to start from
         std::string recoveryMessage;
@@ -68,6 +71,7 @@ private:
 
     Options options_;
     std::unique_ptr<MemorySaveStore> store_;
+    std::unique_ptr<StoreLayout> layout_;
     std::unique_ptr<Scene> scene_;
     std::vector<NotificationController::OnDisplayMessageEventArgs> toasts_;
     Subscription toastSubscription_;

@@ -66,7 +66,11 @@ void HoldController::PickUpItem(GameObject& itemToHold, const glm::vec3& positio
         body->SetInterpolate(false);
     }
     heldColliderArray_.clear();
-    itemToHold.GetComponentsInChildren(heldColliderArray_);
+    std::vector<BoxCollider*> colliders;
+    itemToHold.GetComponentsInChildren(colliders);
+    for (BoxCollider* collider : colliders) {
+        heldColliderArray_.push_back({collider, collider->Object().Id(), collider->IsTrigger()});
+    }
     // While carried the object pushes nothing: not the player, not what it is carried past.
     SetColliderTriggers(true);
     itemToHold.GetTransform().SetParent(settings_.holderTransform, true);
@@ -145,9 +149,13 @@ void HoldController::Release(GameObject& held) {
     heldId_ = 0;
 }
 
-void HoldController::SetColliderTriggers(bool trigger) {
-    for (BoxCollider* collider : heldColliderArray_) {
-        collider->SetTrigger(trigger);
+void HoldController::SetColliderTriggers(bool carried) {
+    // Letting go restores each collider as it was: the parts that were triggers before (a
+    // placing preview, a rack slot's aiming volume) stay triggers.
+    for (const HeldCollider& held : heldColliderArray_) {
+        if (GetScene().FindById(held.objectId) != nullptr) {
+            held.collider->SetTrigger(carried || held.wasTrigger);
+        }
     }
 }
 

@@ -72,7 +72,14 @@ private:
 
     Settings settings_;
     std::uint64_t heldId_ = 0; // 0: empty hands; an id, so a destroyed object is never touched
-    std::vector<BoxCollider*> heldColliderArray_;
+    // Each collider of the held object with what it was before it was carried, and the id of
+    // its object, so that a collider whose object has gone is never touched.
+    struct HeldCollider {
+        BoxCollider* collider;
+        std::uint64_t objectId;
+        bool wasTrigger;
+    };
+    std::vector<HeldCollider> heldColliderArray_;
     glm::vec3 heldPositionOffset_{0.0f};
     glm::vec3 heldRotationOffset_{0.0f};
     float swapSpeed_ = 0.0f;

@@ -1,11 +1,13 @@
 #include "game/scene/StoreScene.hpp"
 
+#include "game/boxes/BoxSystem.hpp"
 #include "game/feedback/AnimationUtility.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
 #include "game/feedback/ResourcesUI.hpp"
 #include "game/feedback/SoundBank.hpp"
 #include "game/feedback/SoundController.hpp"
+#include "game/furniture/FurnitureSystem.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/PlayerRig.hpp"
 #include "game/scene/SilentAudioClock.hpp"
@@ -60,6 +62,8 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     // The save state loads while it is created, before anything reads it.
     scene.CreateObject("SaveController").AddComponent<SaveController>(*s.saveStore, *s.catalog);
     scene.CreateObject("IDManager").AddComponent<IDManager>(*s.catalog);
+    // Racks take their storage role from the box system's parts, so those come first.
+    RegisterBoxSystemTemplates(scene, *s.catalog);
     // The shell stands before anything that is rebuilt from the save is put into it.
     if (s.layout != nullptr) {
         scene.SetService<const StoreLayout>(s.layout);
@@ -77,6 +81,9 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     if (s.layout != nullptr) {
         BuildPlayer(scene, *s.layout, *s.canvas);
     }
+    // Furniture first: the box system rebuilds saved racks through the furniture generator.
+    BuildFurnitureSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
+    BuildBoxSystem(scene, *s.catalog);
 
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");

@@ -68,6 +68,7 @@ TEST_F(FeedbackTest, AMessageDuringTheFadeOutSlidesInAfresh) {
 
 TEST_F(FeedbackTest, CuesPlayFlatOrPlacedAndPositionalPlayersGoBackToThePool) {
     Audio().ClearLog();
+    const std::size_t live = game->GetScene().Pool().LiveCount();
     SoundController::Instance()->PlayAudioClip(AudioName::Pop);
     SoundController::Instance()->PlayAudioClip3D(AudioName::ScanProduct, glm::vec3(2, 1, 3));
     ASSERT_EQ(Audio().Log().size(), 2u);
@@ -75,9 +76,9 @@ TEST_F(FeedbackTest, CuesPlayFlatOrPlacedAndPositionalPlayersGoBackToThePool) {
     EXPECT_FALSE(Audio().Log()[0].spatial);
     EXPECT_TRUE(Audio().Log()[1].spatial);
     EXPECT_EQ(Audio().Log()[1].position, glm::vec3(2, 1, 3));
-    EXPECT_EQ(game->GetScene().Pool().LiveCount(), 1u);
+    EXPECT_EQ(game->GetScene().Pool().LiveCount(), live + 1);
     game->RunFor(1.0f);
-    EXPECT_EQ(game->GetScene().Pool().LiveCount(), 0u);
+    EXPECT_EQ(game->GetScene().Pool().LiveCount(), live);
 }
 
 TEST_F(FeedbackTest, WithSoundOffNothingIsHeardAndFootstepsAreMuted) {

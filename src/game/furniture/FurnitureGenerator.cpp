@@ -1,0 +1,25 @@
+#include "game/furniture/FurnitureGenerator.hpp"
+
+#include "game/furniture/Furniture.hpp"
+#include "game/furniture/FurnitureTemplates.hpp"
+#include "game/store/IDManager.hpp"
+#include "platform/Log.hpp"
+#include "platform/Scene.hpp"
+
+#include <string>
+
+namespace qm {
+
+Furniture* FurnitureGenerator::SpawnFurniture(int furnitureID, const glm::vec3& pos,
+                                              const glm::quat& rot) const {
+    const FurnitureSO* so = IDManager::Instance()->GetFurnitureFromID(furnitureID);
+    if (so == nullptr) {
+        LogError("no furniture with ID " + std::to_string(furnitureID));
+        return nullptr;
+    }
+    const glm::vec3 at = pos.y < kLostBelowY ? deliveryLocation_ : pos;
+    GameObject* piece = GetScene().Pool().Take(FurnitureTemplateName(*so), at, rot);
+    return piece != nullptr ? piece->GetComponent<Furniture>() : nullptr;
+}
+
+} // namespace qm

@@ -1,0 +1,110 @@
+#include "game/shelves/Product.hpp"
+
+#include "game/player/HoldController.hpp"
+#include "game/store/CatalogLoader.hpp"
+#include "game/store/ProductSO.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/visual/MeshRenderer.hpp"
+
+namespace qm {
+
+void Product::Awake() {
+    outline_ = Object().GetComponent<MeshRenderer>();
+    productCollider_ = Object().GetComponent<BoxCollider>();
+}
+
+void Product::SetProductSO(const ProductSO& productSO) {
+    productSO_ = &productSO;
+    canInteract_ = productSO.canInteract;
+    holdCount_ = productSO.holdCount;
+    productIndexInBox_ = productSO.productIndexInBox;
+    isCard_ = productSO.cardID != -1;
+    isCardPack_ = productSO.packType.has_value();
+    isBundleBox_ = productSO.ID == CatalogLoader::kBundleProductID;
+    if (outline_ != nullptr) {
+        outline_->SetSize(productSO.size);
+        outline_->SetColor(glm::vec4(productSO.color, 1.0f));
+    }
+    if (productCollider_ != nullptr) {
+        productCollider_->SetSize(productSO.size);
+    }
+}
+
+void Product::SetHoldPose(const glm::vec3& positionOffset, const glm::vec3& rotationOffset) {
+    positionOffset_ = positionOffset;
+    rotationOffset_ = rotationOffset;
+}
+
+void Product::MoveForward() {
+    GetTransform().SetLocalPosition(GetTransform().LocalPosition() - holdOffset_);
+}
+
+void Product::EnableColliders() {
+    if (productCollider_ != nullptr) {
+        productCollider_->SetEnabled(true);
+    }
+}
+
+void Product::DisableColliders() {
+    if (productCollider_ != nullptr) {
+        productCollider_->SetEnabled(false);
+    }
+}
+
+void Product::StartInteraction(const glm::vec4& color) {
+    if (outline_ != nullptr) {
+        outline_->SetOutline(true, color);
+    }
+}
+
+void Product::StopInteraction() {
+    if (outline_ != nullptr) {
+        outline_->SetOutline(false);
+    }
+}
+
+bool Product::Outlined() const {
+    return outline_ != nullptr && outline_->Outlined();
+}
+
+int Product::CountHeldProducts() {
+    const Transform* hand = HoldController::Instance()->GetSettings().holderTransform;
+    if (hand == nullptr) {
+        return 0;
+    }
+    int count = 0;
+    for (const Transform* child : hand->Children()) {
+        if (child->Owner().GetComponent<Product>() != nullptr) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+bool Product::Interact(InteractType /*interactType*/) {
+    HoldController* hold = HoldController::Instance();
+    if (hold == nullptr) {
+        return false;
+    }
+    if (holdCount_ == 1) {
+        hold->PickUpItem(Object(), positionOffset_, rotationOffset_, kSwapSpeed);
+    } else {
+        // Stackable items line up behind those already in the hand.
+        const float held = static_cast<float>(CountHeldProducts());
+        hold->AddItem(Object(), positionOffset_ + holdOffset_ * held, rotationOffset_);
+    }
+    return true;
+}
+
+void Product::OnPoolReset() {
+    StopInteraction();
+    EnableColliders();
+    if (productCollider_ != nullptr) {
+        productCollider_->SetTrigger(false);
+    }
+    customerPurchasePrice_ = 0.0f;
+    GetTransform().SetLocalScale(glm::vec3(1.0f));
+}
+
+} // namespace qm
