@@ -2,7 +2,7 @@
 
 #include "game/boxes/BoxManager.hpp"
 #include "game/boxes/StorageSlot.hpp"
-#include "game/feedback/AnimationUtility.hpp"
+#include "game/feedback/ArcFlight.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/player/Layers.hpp"
 #include "game/shelves/Product.hpp"
@@ -146,26 +146,8 @@ void Box::AddProduct(Product& item) {
 }
 
 void Box::FlyIn(Product& item, const GridLayout& layout, int place) {
-    Transform* t = &item.GetTransform();
-    const glm::vec3 fromPosition = t->LocalPosition();
-    const glm::quat fromRotation = t->LocalRotation();
-    const glm::vec3 fromScale = t->LocalScale();
-    const glm::vec3 toPosition = layout.GetPositionFromIndex(place);
-    const glm::quat toRotation = QuatFromEuler(layout.productRotation);
-    const glm::vec3 toScale(layout.scaleMultiplier);
-    Scheduler& scheduler = GetScene().GetScheduler();
-    // Whatever flight brought the item here ends now; this one is aimed at the item, so giving
-    // the item back to the pool stops it too.
-    scheduler.CancelTarget(&item.Object());
-    scheduler
-        .Value(0.0f, 1.0f, kFlightSeconds,
-               [=](float x) {
-                   const glm::vec3 arc(0.0f, AnimationUtility::EvaluateAnimationCurve(x), 0.0f);
-                   t->SetLocalPosition(fromPosition + (toPosition - fromPosition) * x + arc);
-                   t->SetLocalRotation(glm::slerp(fromRotation, toRotation, x));
-                   t->SetLocalScale(fromScale + (toScale - fromScale) * x);
-               })
-        .SetTarget(&item.Object());
+    ArcFlight::Start(GetScene().GetScheduler(), item.GetTransform(), layout.GetPositionFromIndex(place),
+                     QuatFromEuler(layout.productRotation), glm::vec3(layout.scaleMultiplier));
 }
 
 Product* Box::RemoveProduct() {

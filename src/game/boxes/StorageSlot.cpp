@@ -4,7 +4,7 @@
 #include "game/boxes/BoxGenerator.hpp"
 #include "game/boxes/BoxManager.hpp"
 #include "game/boxes/Storage.hpp"
-#include "game/feedback/AnimationUtility.hpp"
+#include "game/feedback/ArcFlight.hpp"
 #include "game/store/BoxSO.hpp"
 #include "game/store/IDManager.hpp"
 #include "platform/Scene.hpp"
@@ -52,22 +52,9 @@ void StorageSlot::AddBox(Box& boxToAdd) {
 }
 
 void StorageSlot::FlyIn(Box& box, const GridLayout& layout, int place) {
-    Transform* t = &box.GetTransform();
-    const glm::vec3 fromPosition = t->LocalPosition();
-    const glm::quat fromRotation = t->LocalRotation();
-    const glm::vec3 toPosition = layout.GetPositionFromIndex(place);
-    const glm::quat toRotation = QuatFromEuler(layout.productRotation);
-    Scheduler& scheduler = GetScene().GetScheduler();
-    // Aimed at the box: a box thrown away or taken off mid-flight stops flying.
-    scheduler.CancelTarget(&box.Object());
-    scheduler
-        .Value(0.0f, 1.0f, kFlightSeconds,
-               [=](float x) {
-                   const glm::vec3 arc(0.0f, AnimationUtility::EvaluateAnimationCurve(x), 0.0f);
-                   t->SetLocalPosition(fromPosition + (toPosition - fromPosition) * x + arc);
-                   t->SetLocalRotation(glm::slerp(fromRotation, toRotation, x));
-               })
-        .SetTarget(&box.Object());
+    // A box thrown away or taken off mid-flight stops flying; its scale stays as it is.
+    ArcFlight::Start(GetScene().GetScheduler(), box.GetTransform(), layout.GetPositionFromIndex(place),
+                     QuatFromEuler(layout.productRotation));
 }
 
 Box* StorageSlot::RemoveBox(Box& box) {

@@ -1,6 +1,6 @@
 #include "game/player/HoldController.hpp"
 
-#include "game/feedback/AnimationUtility.hpp"
+#include "game/feedback/ArcFlight.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/player/Layers.hpp"
 #include "game/player/PlayerController.hpp"
@@ -78,20 +78,9 @@ void HoldController::PickUpItem(GameObject& itemToHold, const glm::vec3& positio
 
 void HoldController::AddItem(GameObject& itemToHold, const glm::vec3& positionOffset,
                              const glm::vec3& rotationOffset) {
-    Transform* item = &itemToHold.GetTransform();
-    item->SetParent(settings_.holderTransform, true);
-    const glm::vec3 fromPosition = item->LocalPosition();
-    const glm::quat fromRotation = item->LocalRotation();
-    const glm::quat toRotation = QuatFromEuler(rotationOffset);
-    GetScene()
-        .GetScheduler()
-        .Value(0.0f, 1.0f, kAddItemSeconds,
-               [item, fromPosition, positionOffset, fromRotation, toRotation](float x) {
-                   const glm::vec3 line = glm::mix(fromPosition, positionOffset, Clamp01(x));
-                   item->SetLocalPosition(line + kUp * AnimationUtility::EvaluateAnimationCurve(x));
-                   item->SetLocalRotation(glm::slerp(fromRotation, toRotation, x));
-               })
-        .SetTarget(&itemToHold);
+    itemToHold.GetTransform().SetParent(settings_.holderTransform, true);
+    ArcFlight::Start(GetScene().GetScheduler(), itemToHold.GetTransform(), positionOffset,
+                     QuatFromEuler(rotationOffset), std::nullopt, kAddItemSeconds);
 }
 
 bool HoldController::ThrowItem(bool intoBin) {
