@@ -32,7 +32,6 @@ public:
     static constexpr const char* ANIMATION_CLOSE = "Close";
     static constexpr const char* LAYER_NAME = "Box";
     static constexpr float kSwapSpeed = 10.0f;
-    static constexpr float kFlightSeconds = 0.3f;
 
     // The parts of the template a box drives.
     struct Parts {

@@ -23,7 +23,6 @@ struct GridLayout;
 // lies in the slot's record.
 class StorageSlot : public Component {
 public:
-    static constexpr float kFlightSeconds = 0.3f;
 
     // The outline is the slot's own highlight (may be null); the boxes are laid out in the
     // product area's space.
