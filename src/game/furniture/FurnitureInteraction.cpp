@@ -154,7 +154,8 @@ void FurnitureInteraction::ThrowFurniture() {
     }
     HoldController* hold = HoldController::Instance();
     const bool intoBin = currentTrashBin_ != nullptr;
-    if (hold == nullptr || !hold->ThrowItem(intoBin)) {
+    const GameObject* bin = intoBin ? &currentTrashBin_->Object() : nullptr;
+    if (hold == nullptr || !hold->ThrowItem(intoBin, bin)) {
         if (NotificationController* notes = NotificationController::Instance()) {
             notes->DisplayMessage(kCantThrowMessage, MessageColors::Red);
         }

@@ -83,12 +83,12 @@ void HoldController::AddItem(GameObject& itemToHold, const glm::vec3& positionOf
                      QuatFromEuler(rotationOffset), std::nullopt, kAddItemSeconds);
 }
 
-bool HoldController::ThrowItem(bool intoBin) {
+bool HoldController::ThrowItem(bool intoBin, const GameObject* bin) {
     GameObject* held = HeldObject();
     if (held == nullptr) {
         return false;
     }
-    if (Blocked(*held, intoBin)) {
+    if (Blocked(*held, intoBin, bin)) {
         PlayCue(AudioName::Error);
         return false;
     }
@@ -104,7 +104,7 @@ bool HoldController::ThrowItem(bool intoBin) {
     return true;
 }
 
-bool HoldController::Blocked(GameObject& held, bool intoBin) const {
+bool HoldController::Blocked(GameObject& held, bool intoBin, const GameObject* bin) const {
     PhysicsWorld* world = PhysicsWorld::Find(GetScene());
     if (world == nullptr) {
         return false;
@@ -112,9 +112,13 @@ bool HoldController::Blocked(GameObject& held, bool intoBin) const {
     // The camera and the object have moved since the last step.
     world->SyncTransforms();
     const Transform& eye = *settings_.mainCamTransform;
-    if (world->Raycast(Ray{eye.Position(), eye.Forward()}, settings_.raycastDistance,
-                       settings_.interactionLayer)) {
-        return true;
+    for (const RaycastHit& hit : world->RaycastAll(Ray{eye.Position(), eye.Forward()},
+                                                   settings_.raycastDistance, settings_.interactionLayer)) {
+        const bool isTheBin =
+            intoBin && bin != nullptr && hit.object->GetTransform().IsChildOf(bin->GetTransform());
+        if (!isTheBin) {
+            return true;
+        }
     }
     // A bin takes what is thrown at it however close the object already is.
     if (intoBin) {

@@ -48,7 +48,8 @@ public:
     // Flies a product into the stack in hand, arriving at the pose after kAddItemSeconds.
     void AddItem(GameObject& itemToHold, const glm::vec3& positionOffset, const glm::vec3& rotationOffset);
     // False (with the Error cue) when something is in the way; the object then stays in hand.
-    bool ThrowItem(bool intoBin);
+    // bin: the bin aimed at, which the throw ray looks through (it is where the throw goes).
+    bool ThrowItem(bool intoBin, const GameObject* bin = nullptr);
     // Lets go without a push; the body stays as the pick-up left it, for the caller to place.
     void DropItem();
 
@@ -64,7 +65,7 @@ protected:
     void LateUpdate(float dt) override;
 
 private:
-    bool Blocked(GameObject& held, bool intoBin) const;
+    bool Blocked(GameObject& held, bool intoBin, const GameObject* bin) const;
     void Release(GameObject& held);
     void SetColliderTriggers(bool trigger);
     void UpdateWalking();

@@ -282,3 +282,29 @@ TEST_F(HoldControllerTest, TheThirdStackedProductArcsIntoPlaceOnTopOfTheOthers) 
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(HoldControllerTest, TheThrowRayLooksThroughTheBinItIsAimedAtButNothingElse) {
+    StandAt(kOpenFloor);
+    // A bin right in front of the eye, well inside the throw ray's reach.
+    auto makeBin = [&](const char* name, float ahead) -> GameObject& {
+        GameObject& bin = game.GetScene().CreateObject(name);
+        bin.SetLayer(Layers::Furniture);
+        bin.GetTransform().SetPosition(Eye().Position() + Eye().Forward() * ahead);
+        bin.AddComponent<BoxCollider>(glm::vec3(0.3f));
+        return bin;
+    };
+    GameObject& bin = makeBin("Bin", 0.5f);
+    GameObject& box = PickUpBox();
+    game.Frame();
+    EXPECT_FALSE(Hold().ThrowItem(true)) << "without knowing its bin the throw is blocked by it";
+    EXPECT_TRUE(Hold().IsHolding());
+    EXPECT_TRUE(Hold().ThrowItem(true, &bin));
+    EXPECT_FALSE(Hold().IsHolding());
+    EXPECT_EQ(box.GetTransform().Parent(), nullptr);
+}
+
+} // namespace
+} // namespace qm
