@@ -13,6 +13,7 @@
 #include "game/scene/SilentAudioClock.hpp"
 #include "game/scene/StartupNotice.hpp"
 #include "game/scene/StoreGeometry.hpp"
+#include "game/shelves/DisplaySystem.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/SaveController.hpp"
@@ -64,6 +65,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     scene.CreateObject("IDManager").AddComponent<IDManager>(*s.catalog);
     // Racks take their storage role from the box system's parts, so those come first.
     RegisterBoxSystemTemplates(scene, *s.catalog);
+    RegisterDisplayParts(scene, *s.catalog);
     // The shell stands before anything that is rebuilt from the save is put into it.
     if (s.layout != nullptr) {
         scene.SetService<const StoreLayout>(s.layout);
@@ -84,6 +86,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     // Furniture first: the box system rebuilds saved racks through the furniture generator.
     BuildFurnitureSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildBoxSystem(scene, *s.catalog);
+    BuildDisplaySystem(scene);
 
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");

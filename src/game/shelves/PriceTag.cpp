@@ -1,0 +1,60 @@
+#include "game/shelves/PriceTag.hpp"
+
+#include "game/store/ProductPrice.hpp"
+#include "game/store/ProductSO.hpp"
+#include "game/store/SaveController.hpp"
+#include "platform/Format.hpp"
+#include "platform/visual/WorldText.hpp"
+
+#include <string>
+
+namespace qm {
+
+PriceTag::PriceTag(WorldText& priceText, WorldText& countText, WorldText& emptyText)
+    : priceText_(priceText), countText_(countText), emptyText_(emptyText) {
+    HideProductInfo();
+}
+
+const ProductPrice* PriceTag::GetPriceSetByPlayer(int productID, CardRarity rarity) {
+    const SaveController* save = SaveController::Instance();
+    if (save == nullptr) {
+        return nullptr;
+    }
+    for (const auto& entry : *save->Price.PlayerProductPriceList) {
+        if (entry != nullptr && entry->productID == productID && entry->rarity == rarity) {
+            return entry.get();
+        }
+    }
+    return nullptr;
+}
+
+void PriceTag::SetProductCount(int count) {
+    countText_.SetText(std::to_string(count));
+}
+
+void PriceTag::SetProductPrice(const ProductPrice* productPrice, const ProductSO& productSO) {
+    productIcon_ = productSO.gridLayoutInDisplay.productIcon;
+    if (productPrice == nullptr) {
+        priceText_.SetText(kNoPriceText);
+        priceText_.SetColor(kNoPriceColor);
+        return;
+    }
+    priceText_.SetText("$" + FormatFixed2(productPrice->price));
+    priceText_.SetColor(kPriceColor);
+}
+
+void PriceTag::ShowProductInfo() {
+    productInfoShown_ = true;
+    priceText_.SetVisible(true);
+    countText_.SetVisible(true);
+    emptyText_.SetVisible(false);
+}
+
+void PriceTag::HideProductInfo() {
+    productInfoShown_ = false;
+    priceText_.SetVisible(false);
+    countText_.SetVisible(false);
+    emptyText_.SetVisible(true);
+}
+
+} // namespace qm
