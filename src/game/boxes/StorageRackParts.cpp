@@ -3,6 +3,7 @@
 #include "game/boxes/Storage.hpp"
 #include "game/boxes/StorageSlot.hpp"
 #include "game/furniture/FurnitureKinds.hpp"
+#include "game/furniture/SlotGrid.hpp"
 #include "game/player/Layers.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Scene.hpp"
@@ -29,10 +30,6 @@ constexpr float kStandDistance = 0.6f;
 // it before the rack's own body.
 constexpr float kAimReach = 0.04f;
 
-int Fit(float length, float least) {
-    return std::max(1, static_cast<int>(std::floor(length / least)));
-}
-
 void AddSlot(GameObject& piece, const std::string& name, const glm::vec3& at, const glm::vec3& space,
              const glm::vec4& color) {
     Scene& scene = piece.GetScene();
@@ -56,24 +53,13 @@ void AddSlot(GameObject& piece, const std::string& name, const glm::vec3& at, co
 } // namespace
 
 void AddStorageRackParts(GameObject& piece, const FurnitureSO& so) {
-    const int columns = Fit(so.size.x, kMinSlotWidth);
-    const int levels = Fit(so.size.y - kBottomBoard, kMinLevelHeight);
-    const float width = so.size.x / static_cast<float>(columns);
-    const float height = (so.size.y - kBottomBoard) / static_cast<float>(levels);
-    const glm::vec3 space{width - kMargin * 2.0f, height - kMargin * 2.0f, so.size.z - kMargin * 2.0f};
+    const SlotGrid grid = SlotGrid::For(so.size, {kMinSlotWidth, kMinLevelHeight, kBottomBoard, kMargin});
     const glm::vec4 steel(so.color * 0.85f, 1.0f);
-    int k = 0;
-    for (int level = 0; level < levels; ++level) {
-        for (int column = 0; column < columns; ++column) {
-            const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) * 0.5f) * width;
-            const float y = kBottomBoard + static_cast<float>(level) * height;
-            AddSlot(piece, "StorageSlot" + std::to_string(k++), {x, y, 0.0f}, space, steel);
-        }
+    for (std::size_t k = 0; k < grid.places.size(); ++k) {
+        AddSlot(piece, "StorageSlot" + std::to_string(k), grid.places[k], grid.space, steel);
     }
-    // Racks face their forward (-z); restockers stand in front of them.
-    GameObject& stand = piece.GetScene().CreateObject("StoragePosition", &piece.GetTransform());
-    stand.GetTransform().SetLocalPosition({0.0f, 0.0f, -(so.size.z * 0.5f + kStandDistance)});
-    piece.AddComponent<Storage>(stand.GetTransform());
+    Transform& stand = SlotGrid::AddStandingPoint(piece, "StoragePosition", so.size.z, kStandDistance);
+    piece.AddComponent<Storage>(stand);
 }
 
 void RegisterStorageRackParts(Scene& scene, const Catalog& catalog) {

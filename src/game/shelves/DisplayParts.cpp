@@ -1,5 +1,6 @@
 #include "game/shelves/DisplayParts.hpp"
 
+#include "game/furniture/SlotGrid.hpp"
 #include "game/player/Layers.hpp"
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplaySlot.hpp"
@@ -30,10 +31,6 @@ constexpr float kLowTop = 0.6f;
 constexpr float kMidTop = 1.3f;
 constexpr float kTagLine = 0.035f;
 const glm::vec3 kPriceCamera{0.0f, 0.25f, -0.7f};
-
-int Fit(float length, float least) {
-    return std::max(1, static_cast<int>(std::floor(length / least)));
-}
 
 DisplayHeight HeightAt(float y) {
     if (y < kLowTop) {
@@ -90,24 +87,13 @@ void AddSlot(GameObject& piece, const std::string& name, const glm::vec3& at, co
 } // namespace
 
 void AddDisplayParts(GameObject& piece, const FurnitureSO& so) {
-    const int columns = Fit(so.size.x, kMinSlotWidth);
-    const int levels = Fit(so.size.y - kBottomBoard, kMinLevelHeight);
-    const float width = so.size.x / static_cast<float>(columns);
-    const float height = (so.size.y - kBottomBoard) / static_cast<float>(levels);
-    const glm::vec3 space{width - kMargin * 2.0f, height - kMargin * 2.0f, so.size.z - kMargin * 2.0f};
+    const SlotGrid grid = SlotGrid::For(so.size, {kMinSlotWidth, kMinLevelHeight, kBottomBoard, kMargin});
     const glm::vec4 board(so.color * 0.9f, 1.0f);
-    int k = 0;
-    for (int level = 0; level < levels; ++level) {
-        for (int column = 0; column < columns; ++column) {
-            const float x = (static_cast<float>(column) - static_cast<float>(columns - 1) * 0.5f) * width;
-            const float y = kBottomBoard + static_cast<float>(level) * height;
-            AddSlot(piece, "DisplaySlot" + std::to_string(k++), {x, y, 0.0f}, space, board);
-        }
+    for (std::size_t k = 0; k < grid.places.size(); ++k) {
+        AddSlot(piece, "DisplaySlot" + std::to_string(k), grid.places[k], grid.space, board);
     }
-    // Displays face their forward (-z); customers and restockers stand in front of them.
-    GameObject& stand = piece.GetScene().CreateObject("PurchasePosition", &piece.GetTransform());
-    stand.GetTransform().SetLocalPosition({0.0f, 0.0f, -(so.size.z * 0.5f + kStandDistance)});
-    piece.AddComponent<Display>(stand.GetTransform(), so.furnitureType, false);
+    Transform& stand = SlotGrid::AddStandingPoint(piece, "PurchasePosition", so.size.z, kStandDistance);
+    piece.AddComponent<Display>(stand, so.furnitureType, false);
 }
 
 } // namespace qm
