@@ -16,6 +16,8 @@
 #include "game/shelves/DisplaySystem.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/MoneyController.hpp"
+#include "game/store/PriceController.hpp"
+#include "game/store/PriceUI.hpp"
 #include "game/store/SaveController.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "game/store/StoreLevelUI.hpp"
@@ -74,6 +76,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     scene.CreateObject("MoneyController").AddComponent<MoneyController>();
     scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>();
     scene.CreateObject("NotificationController").AddComponent<NotificationController>();
+    scene.CreateObject("PriceController").AddComponent<PriceController>();
     scene.CreateObject("SoundController")
         .AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds);
 
@@ -91,6 +94,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");
     screens.AddComponent<ResourcesUI>(*s.canvas);
+    screens.AddComponent<PriceUI>(*s.canvas);
     screens.AddComponent<NotificationUI>(*s.canvas);
     screens.AddComponent<StoreLevelUI>(*s.canvas);
     screens.AddComponent<StartupNotice>();

@@ -1,8 +1,8 @@
 #include "game/shelves/PriceTag.hpp"
 
+#include "game/store/PriceController.hpp"
 #include "game/store/ProductPrice.hpp"
 #include "game/store/ProductSO.hpp"
-#include "game/store/SaveController.hpp"
 #include "platform/Format.hpp"
 #include "platform/visual/WorldText.hpp"
 
@@ -16,16 +16,8 @@ PriceTag::PriceTag(WorldText& priceText, WorldText& countText, WorldText& emptyT
 }
 
 const ProductPrice* PriceTag::GetPriceSetByPlayer(int productID, CardRarity rarity) {
-    const SaveController* save = SaveController::Instance();
-    if (save == nullptr) {
-        return nullptr;
-    }
-    for (const auto& entry : *save->Price.PlayerProductPriceList) {
-        if (entry != nullptr && entry->productID == productID && entry->rarity == rarity) {
-            return entry.get();
-        }
-    }
-    return nullptr;
+    const PriceController* prices = PriceController::Instance();
+    return prices == nullptr ? nullptr : prices->GetPriceSetByPlayer(productID, rarity);
 }
 
 void PriceTag::SetProductCount(int count) {

@@ -3,6 +3,7 @@
 #include "platform/Component.hpp"
 #include "platform/navigation/NavPath.hpp"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 namespace qm {
@@ -81,6 +82,8 @@ private:
     bool arrived_ = false;
     glm::vec3 written_{0.0f}; // the position the crowd last gave the object
     unsigned char targetState_ = 0;
+    mutable std::uint64_t remainingGeneration_ = 0; // the crowd generation the cache belongs to
+    mutable float remaining_ = 0.0f;
 };
 
 } // namespace qm

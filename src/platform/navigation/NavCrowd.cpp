@@ -93,6 +93,7 @@ void NavCrowd::Init(dtNavMesh* mesh) {
 }
 
 void NavCrowd::Bind(dtNavMesh* mesh) {
+    ++generation_;
     // Velocities come from the old crowd, so agents keep walking smoothly across the change.
     std::vector<glm::vec3> velocities;
     for (NavAgent* agent : agents_) {
@@ -111,6 +112,7 @@ void NavCrowd::Bind(dtNavMesh* mesh) {
 }
 
 void NavCrowd::Resettle() {
+    ++generation_;
     for (NavAgent* agent : agents_) {
         if (const dtCrowdAgent* ag = Agent(*agent)) {
             Place(*agent, agent->GetTransform().Position(), ToVec(ag->vel));
@@ -119,6 +121,7 @@ void NavCrowd::Resettle() {
 }
 
 void NavCrowd::Add(NavAgent& agent) {
+    ++generation_;
     agents_.push_back(&agent);
     agent.joined_ = true;
     agent.slot_ = -1;
@@ -147,6 +150,7 @@ void NavCrowd::Admit(NavAgent& agent, const glm::vec3& velocity) {
 }
 
 void NavCrowd::Remove(NavAgent& agent) {
+    ++generation_;
     if (agent.slot_ >= 0 && crowd_) {
         crowd_->removeAgent(agent.slot_);
     } else {
@@ -199,10 +203,12 @@ bool NavCrowd::Place(NavAgent& agent, const glm::vec3& position, const glm::vec3
 }
 
 bool NavCrowd::Warp(NavAgent& agent, const glm::vec3& position) {
+    ++generation_;
     return Place(agent, position, glm::vec3(0.0f));
 }
 
 bool NavCrowd::Plan(NavAgent& agent) {
+    ++generation_;
     dtCrowdAgent* ag = Editable(agent);
     agent.status_ = NavPathStatus::Invalid;
     agent.arrived_ = false;
@@ -236,6 +242,7 @@ bool NavCrowd::Plan(NavAgent& agent) {
 }
 
 void NavCrowd::ResetPath(NavAgent& agent) {
+    ++generation_;
     if (agent.slot_ >= 0 && crowd_) {
         crowd_->resetMoveTarget(agent.slot_);
     }
@@ -245,8 +252,13 @@ void NavCrowd::ResetPath(NavAgent& agent) {
 }
 
 float NavCrowd::RemainingDistance(const NavAgent& agent) const {
+    if (agent.remainingGeneration_ == generation_) {
+        return agent.remaining_;
+    }
     dtCrowdAgent* ag = Editable(agent);
-    return ag != nullptr ? queries_.CorridorLength(ag->corridor) : 0.0f;
+    agent.remaining_ = ag != nullptr ? queries_.CorridorLength(ag->corridor) : 0.0f;
+    agent.remainingGeneration_ = generation_;
+    return agent.remaining_;
 }
 
 void NavCrowd::Params(const NavAgent& agent, dtCrowdAgentParams& out) const {
@@ -301,6 +313,7 @@ void NavCrowd::Step(float dt) {
         SyncParams(*agent);
     }
     crowd_->update(dt, nullptr);
+    ++generation_;
     for (NavAgent* agent : agents_) {
         Publish(*agent, dt);
     }

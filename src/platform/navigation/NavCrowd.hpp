@@ -4,6 +4,7 @@
 
 #include "platform/navigation/NavSettings.hpp"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -70,6 +71,9 @@ private:
     std::vector<NavAgent*> agents_; // in the order they joined, which is the order they are moved
     int waiting_ = 0;               // agents that found the crowd full
     bool warnedFull_ = false;
+    // Moves on with every step and every change to an agent's path, so that a remaining
+    // distance measured along the corridor is worked out at most once per agent in between.
+    std::uint64_t generation_ = 1;
 };
 
 } // namespace qm
