@@ -9,6 +9,7 @@
 #include "game/feedback/SoundController.hpp"
 #include "game/furniture/FurnitureSystem.hpp"
 #include "game/player/InteractionController.hpp"
+#include "game/player/InteractionUI.hpp"
 #include "game/player/PlayerRig.hpp"
 #include "game/scene/SilentAudioClock.hpp"
 #include "game/scene/StartupNotice.hpp"
@@ -94,6 +95,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");
     screens.AddComponent<ResourcesUI>(*s.canvas);
+    screens.AddComponent<InteractionUI>(*s.canvas);
     screens.AddComponent<PriceUI>(*s.canvas);
     screens.AddComponent<NotificationUI>(*s.canvas);
     screens.AddComponent<StoreLevelUI>(*s.canvas);

@@ -1,9 +1,13 @@
 #include "game/player/InteractionController.hpp"
 
 #include "game/player/Interaction.hpp"
+#include "game/player/InteractionUI.hpp"
 #include "game/player/Layers.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
 #include "support/TestScene.hpp"
 
 #include <gtest/gtest.h>
@@ -126,6 +130,30 @@ TEST_F(InteractionControllerTest, ALastingUseEnablesTheUnitForItsKindUntilTheMod
     dispatcher.InteractionEnd(unit);
     EXPECT_FALSE(unit.InteractionEnabled());
     EXPECT_FALSE(dispatcher.InInteraction());
+}
+
+TEST_F(InteractionControllerTest, TheHintAndTheInteractControlFollowTheLookedAtObject) {
+    InteractionUI& ui = *game.GetScene().FindComponent<InteractionUI>();
+    Gadget& gadget = Place(InteractType::Hold);
+    EXPECT_TRUE(ui.Hint().ActiveSelf());
+    EXPECT_EQ(ui.HintText().PlainText(), "Tap to pick up");
+    ASSERT_TRUE(ui.InteractControl().ActiveSelf());
+
+    // Pressing the on-screen control and keeping it down fills the ring, then uses the object.
+    const glm::vec2 control = ui.InteractControl().ScreenRect().Center();
+    game.Input().Press(7, {control.x, 1080.0f - control.y});
+    game.RunFor(0.3f);
+    EXPECT_GT(ui.HoldRing().FillAmount(), 0.3f);
+    game.RunFor(0.4f);
+    game.Input().Release(7, {control.x, 1080.0f - control.y});
+    game.Frame();
+    EXPECT_EQ(gadget.uses, std::vector<InteractType>{InteractType::Hold});
+    EXPECT_FLOAT_EQ(ui.HoldRing().FillAmount(), 0.0f);
+
+    game.Look(kEye, kEye + glm::vec3(0.0f, 0.0f, 3.0f)); // turn away from it
+    game.RunFor(0.1f);
+    EXPECT_FALSE(ui.Hint().ActiveSelf());
+    EXPECT_FALSE(ui.InteractControl().ActiveSelf());
 }
 
 } // namespace

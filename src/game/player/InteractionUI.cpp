@@ -1,0 +1,118 @@
+#include "game/player/InteractionUI.hpp"
+
+#include "game/feedback/ScreenStyle.hpp"
+#include "game/player/InteractionController.hpp"
+#include "platform/Scene.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace qm {
+
+namespace {
+constexpr glm::vec2 kControlSize{170.0f, 170.0f};
+constexpr glm::vec4 kRingColor{1.0f, 0.86f, 0.35f, 0.9f};
+} // namespace
+
+InteractionUI::InteractionUI(Canvas& canvas) : canvas_(canvas) {}
+
+Button& InteractionUI::AddButton(const char* name, const char* text, glm::vec2 at) {
+    auto& button = root_->AddChild<Button>(name);
+    button.SetAnchor({1.0f, 0.0f});
+    button.SetPivot({1.0f, 0.0f});
+    button.SetAnchoredPosition(at);
+    button.SetSize({220.0f, 90.0f});
+    button.SetColor(ScreenStyle::Button);
+    button.SetCornerRadius(ScreenStyle::CornerRadius);
+    button.SetText(text);
+    button.SetActive(false);
+    return button;
+}
+
+void InteractionUI::Awake() {
+    root_ = &canvas_.AddChild<Widget>("Interaction");
+    root_->StretchToParent();
+
+    // The hint sits low and right of the centre, never over it.
+    hint_ = &root_->AddChild<Image>("Hint");
+    hint_->SetAnchor({0.5f, 0.5f});
+    hint_->SetPivot({0.0f, 0.5f});
+    hint_->SetAnchoredPosition({90.0f, -120.0f});
+    hint_->SetSize({420.0f, 70.0f});
+    hint_->SetColor(ScreenStyle::Panel);
+    static_cast<Image*>(hint_)->SetCornerRadius(ScreenStyle::CornerRadius);
+    hint_->SetRaycastTarget(false);
+    hintText_ = &hint_->AddChild<Label>("Text");
+    hintText_->StretchToParent(10.0f);
+    hintText_->SetFontSize(ScreenStyle::BodySize);
+    hint_->SetActive(false);
+
+    interactControl_ = &AddButton("InteractControl", "Use", {-60.0f, 240.0f});
+    interactControl_->SetSize(kControlSize);
+    interactControl_->SetCornerRadius(kControlSize.x * 0.5f);
+    holdToInteractFillImage_ = &interactControl_->AddChild<Image>("HoldRing");
+    holdToInteractFillImage_->StretchToParent(-10.0f);
+    holdToInteractFillImage_->SetFillMethod(FillMethod::Radial);
+    holdToInteractFillImage_->SetFillAmount(0.0f);
+    holdToInteractFillImage_->SetColor(kRingColor);
+    holdToInteractFillImage_->SetRaycastTarget(false);
+
+    openButton_ = &AddButton("Open", "Open", {-60.0f, 440.0f});
+    closeButton_ = &AddButton("Close", "Close", {-60.0f, 440.0f});
+}
+
+void InteractionUI::Start() {
+    InteractionController& dispatcher = *InteractionController::Instance();
+    started_ = dispatcher.OnInteractionStarted.Subscribe([this] { ShowLookedAt(); });
+    ended_ = dispatcher.OnInteractionEnded.Subscribe([this] { HideAll(); });
+    interacted_ = dispatcher.OnInteracted.Subscribe([this] {
+        hint_->SetActive(false);
+        interactControl_->SetActive(false);
+    });
+    hold_ = dispatcher.OnHoldToInteract.Subscribe(
+        [this](float progress) { holdToInteractFillImage_->SetFillAmount(progress); });
+    animatable_ = dispatcher.OnAnimatableInteract.Subscribe([this] { SyncOpenClose(); });
+    press_ = interactControl_->OnPress.Subscribe(
+        [](const PointerEvent&) { InteractionController::Instance()->CheckForHoldToInteract(); });
+    release_ = interactControl_->OnRelease.Subscribe(
+        [](const PointerEvent&) { InteractionController::Instance()->ReleaseHoldToInteract(); });
+    open_ = openButton_->OnClick.Subscribe([] { InteractionController::Instance()->OpenAnimation(); });
+    close_ = closeButton_->OnClick.Subscribe([] { InteractionController::Instance()->CloseAnimation(); });
+}
+
+void InteractionUI::OnDestroy() {
+    if (root_ != nullptr) {
+        canvas_.DestroyChild(*root_);
+        root_ = nullptr;
+    }
+}
+
+void InteractionUI::ShowLookedAt() {
+    const IInteractable* looked = InteractionController::Instance()->GetInteractableObject();
+    if (looked == nullptr) {
+        return;
+    }
+    interactControl_->SetActive(true);
+    hintText_->SetText(looked->GetInteractionText());
+    hint_->SetActive(true);
+    SyncOpenClose();
+}
+
+void InteractionUI::HideAll() {
+    hint_->SetActive(false);
+    interactControl_->SetActive(false);
+    openButton_->SetActive(false);
+    closeButton_->SetActive(false);
+}
+
+void InteractionUI::SyncOpenClose() {
+    const InteractionController& dispatcher = *InteractionController::Instance();
+    const IInteractable* looked = dispatcher.GetInteractableObject();
+    const IAnimatable* door = dispatcher.GetAnimatableObject();
+    const bool animatable = looked != nullptr && looked->IsAnimatable() && door != nullptr;
+    openButton_->SetActive(animatable && !door->IsOpen());
+    closeButton_->SetActive(animatable && door->IsOpen());
+}
+
+} // namespace qm
