@@ -2,6 +2,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/MemorySaveStore.hpp"
+#include "support/LogCapture.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -14,25 +15,10 @@
 namespace qm {
 namespace {
 
+using test::LogCapture;
+
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-// Warning and error lines written while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = SetLogSink([this](LogLevel level, const std::string& line) {
-            if (level != LogLevel::Info) {
-                lines.push_back(line);
-            }
-        });
-    }
-    ~LogCapture() { SetLogSink(std::move(previous_)); }
-    std::vector<std::string> lines;
-
-private:
-    LogSink previous_;
-};
 
 std::string ReadText(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

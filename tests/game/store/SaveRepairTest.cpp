@@ -2,6 +2,8 @@
 
 #include "game/store/Catalog.hpp"
 #include "platform/Log.hpp"
+#include "support/LogCapture.hpp"
+#include "support/SaveTestCatalog.hpp"
 
 #include <cmath>
 #include <functional>
@@ -13,54 +15,13 @@
 namespace qm {
 namespace {
 
+using test::LogCapture;
+using test::MakeCatalog;
+
 using nlohmann::json;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
-
-ProductSO MakeProduct(int id, BoxSize packaging, int perBox, int displayPlaces) {
-    ProductSO product;
-    product.ID = id;
-    GridLayout box;
-    box.boxSize = packaging;
-    box.productCount = perBox;
-    product.gridLayoutInBoxList.push_back(box);
-    product.gridLayoutInDisplay.productCount = displayPlaces;
-    return product;
-}
-
-template <typename Record>
-Record WithID(int id) {
-    Record record;
-    record.ID = id;
-    return record;
-}
-
-// Products 1 and 2, a card product 3 and the bundle product 1001; every box kind with four
-// places per storage slot; furniture, licenses and sections 1 to 3; cards 1 and 2, primordial 3,
-// ghost 4.
-Catalog MakeCatalog() {
-    Catalog catalog;
-    catalog.productList = {MakeProduct(1, BoxSize::_20x20x10, 12, 6),
-                           MakeProduct(2, BoxSize::_15x15x15, 8, 4), MakeProduct(3, BoxSize::_8x8x8, 20, 10),
-                           MakeProduct(1001, BoxSize::_20x20x20, 1, 4)};
-    for (int size = 0; size < kBoxSizeCount; ++size) {
-        BoxSO box;
-        box.ID = size;
-        box.gridLayoutInStorage.productCount = 4;
-        catalog.boxList.push_back(box);
-    }
-    for (int id = 1; id <= 3; ++id) {
-        catalog.furnitureList.push_back(WithID<FurnitureSO>(id));
-        catalog.licenseList.push_back(WithID<LicenseSO>(id));
-        catalog.sectionList.push_back(WithID<SectionSO>(id));
-        catalog.storageList.push_back(WithID<StorageSO>(id));
-    }
-    catalog.cardList = {WithID<CardSO>(1), WithID<CardSO>(2)};
-    catalog.primordialCardList = {WithID<CardSO>(3)};
-    catalog.ghostCardList = {WithID<CardSO>(4)};
-    return catalog;
-}
 
 struct Containers {
     ProgressionContainer progression;
@@ -134,18 +95,6 @@ StorageBoxQuantity& RackSlot(Containers& c) {
 BoxData& Box(Containers& c) {
     return *(*P(c).BoxDataList)[0];
 }
-
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = SetLogSink([this](LogLevel, const std::string& line) { lines.push_back(line); });
-    }
-    ~LogCapture() { SetLogSink(std::move(previous_)); }
-    std::vector<std::string> lines;
-
-private:
-    LogSink previous_;
-};
 
 struct RepairCase {
     const char* name;
