@@ -78,6 +78,11 @@ void Scene::Awaken(Component& component) {
 void Scene::EnableChanged(Component& component, bool enabled) {
     if (enabled) {
         component.OnEnable();
+        // One whose Start was passed over while it was off starts before its first Update.
+        if (!component.started_ && !component.startQueued_ && !component.destroyed_) {
+            component.startQueued_ = true;
+            pendingStart_.push_back(&component);
+        }
     } else {
         component.OnDisable();
     }
@@ -129,13 +134,6 @@ void Scene::RunFixedStep(float dt) {
 void Scene::Tick(float realSeconds) {
     if (!playing_) {
         BeginPlay();
-    }
-    // Components enabled again after their queued Start was skipped get queued here.
-    for (Component* c : components_) {
-        if (c != nullptr && !c->started_ && !c->startQueued_ && c->IsActiveAndEnabled()) {
-            c->startQueued_ = true;
-            pendingStart_.push_back(c);
-        }
     }
     RunPendingStarts();
 
