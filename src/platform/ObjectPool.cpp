@@ -61,13 +61,11 @@ void ObjectPool::Give(GameObject& object) {
     // Nothing scheduled for the previous use may act on the next one.
     std::vector<Component*> components;
     object.GetComponentsInChildren(components);
-    Scheduler& scheduler = scene_.GetScheduler();
-    scheduler.CancelTarget(&object);
+    std::vector<const void*> targets{&object, &object.GetTransform()};
     for (Component* c : components) {
-        scheduler.CancelTarget(c);
-        scheduler.CancelTarget(&c->Object());
-        scheduler.CancelTarget(&c->GetTransform());
+        targets.insert(targets.end(), {c, &c->Object(), &c->GetTransform()});
     }
+    scene_.GetScheduler().CancelTargets(targets);
     object.SetActive(false);
     for (Component* c : components) {
         scene_.ResetForPool(*c);

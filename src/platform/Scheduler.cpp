@@ -424,6 +424,15 @@ void Scheduler::CancelTarget(const void* target, bool runCompletion) {
     impl_->CancelWhere([target](const Item& item) { return item.target == target; }, runCompletion);
 }
 
+void Scheduler::CancelTargets(const std::vector<const void*>& targets, bool runCompletion) {
+    impl_->CancelWhere(
+        [&targets](const Item& item) {
+            return item.target != nullptr &&
+                   std::find(targets.begin(), targets.end(), item.target) != targets.end();
+        },
+        runCompletion);
+}
+
 void Scheduler::CancelAll() {
     impl_->CancelWhere([](const Item&) { return true; }, false);
 }

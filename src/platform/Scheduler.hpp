@@ -79,6 +79,8 @@ public:
     void Cancel(TweenId id, bool runCompletion = false);
     // Stops everything aimed at the target.
     void CancelTarget(const void* target, bool runCompletion = false);
+    // The same for several targets in one pass (an object with all its parts).
+    void CancelTargets(const std::vector<const void*>& targets, bool runCompletion = false);
     void CancelAll();
 
     void Advance(float gameDelta, float realDelta);
