@@ -2,6 +2,7 @@
 #include "platform/Random.hpp"
 #include "platform/Scene.hpp"
 #include "platform/navigation/NavAgent.hpp"
+#include "platform/navigation/NavTiledMesh.hpp"
 #include "platform/navigation/NavigationWorld.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
@@ -282,15 +283,23 @@ Owned<dtNavMesh> BuildRawMesh(const NavGeometry& geometry, const NavSettings& s)
     return nav;
 }
 
+// Which polygons the bare crowd walks on: one tile straight from Recast, or the very tiles our
+// navigation world builds (so only the layer above the libraries differs).
+enum class RawMesh { SingleTile, SameTiles };
+
 struct RawStore {
-    RawStore(const NavGeometry& geometry, int count, const CrowdSettings& settings)
-        : mesh(BuildRawMesh(geometry, NavSettings{})), query(dtAllocNavMeshQuery()), crowd(dtAllocCrowd()),
-          dispatcher(&configuration), world(&dispatcher, &broadphase, &solver, &configuration),
-          capsule(0.3f, 1.2f) {
+    RawStore(const NavGeometry& geometry, int count, const CrowdSettings& settings, RawMesh kind)
+        : mesh(kind == RawMesh::SingleTile ? BuildRawMesh(geometry, NavSettings{}) : nullptr),
+          query(dtAllocNavMeshQuery()), crowd(dtAllocCrowd()), dispatcher(&configuration),
+          world(&dispatcher, &broadphase, &solver, &configuration), capsule(0.3f, 1.2f) {
         g_rawRandom.Seed(kSeed);
         filter.setIncludeFlags(1);
-        if (dtStatusFailed(query->init(mesh.get(), 2048)) ||
-            !crowd->init(count, settings.maxAgentRadius, mesh.get())) {
+        if (kind == RawMesh::SameTiles) {
+            tiled.Rebuild(geometry, NavSettings{});
+        }
+        dtNavMesh* navMesh = mesh != nullptr ? mesh.get() : tiled.Mesh();
+        if (navMesh == nullptr || dtStatusFailed(query->init(navMesh, 2048)) ||
+            !crowd->init(count, settings.maxAgentRadius, navMesh)) {
             throw std::runtime_error("raw crowd failed");
         }
         // The same four sampling patterns our crowd uses.
@@ -397,6 +406,7 @@ struct RawStore {
         physicsTime += t2 - t1;
     }
 
+    NavTiledMesh tiled;
     Owned<dtNavMesh> mesh;
     Owned<dtNavMeshQuery> query;
     Owned<dtCrowd> crowd;
@@ -427,10 +437,12 @@ void BM_WorldStep(benchmark::State& state) {
     CrowdSettings crowd;
     crowd.capacity = count;
     EngineStore engine(geometry, count, crowd);
-    RawStore raw(geometry, count, crowd);
+    RawStore raw(geometry, count, crowd, RawMesh::SingleTile);
+    RawStore rawTiled(geometry, count, crowd, RawMesh::SameTiles);
     for (int i = 0; i < kWarmupSteps; ++i) {
         engine.scene.Tick(kStep);
         raw.Step(kStep);
+        rawTiled.Step(kStep);
     }
     using Clock = std::chrono::steady_clock;
     engine.arrivals = 0;
@@ -439,14 +451,18 @@ void BM_WorldStep(benchmark::State& state) {
     raw.physicsTime = {};
     double sceneSeconds = 0.0;
     double rawSeconds = 0.0;
+    double rawTiledSeconds = 0.0;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         engine.scene.Tick(kStep);
         const auto t1 = Clock::now();
         raw.Step(kStep);
         const auto t2 = Clock::now();
+        rawTiled.Step(kStep);
+        const auto t3 = Clock::now();
         sceneSeconds += Seconds(t1 - t0);
         rawSeconds += Seconds(t2 - t1);
+        rawTiledSeconds += Seconds(t3 - t2);
         state.SetIterationTime(Seconds(t1 - t0));
     }
     const double steps = static_cast<double>(state.iterations());
@@ -459,6 +475,10 @@ void BM_WorldStep(benchmark::State& state) {
     state.counters["scene_arrivals_per_s"] = static_cast<double>(engine.arrivals) / (steps * kStep);
     state.counters["raw_arrivals_per_s"] = static_cast<double>(raw.arrivals) / (steps * kStep);
     state.counters["overhead_pct"] = rawSeconds > 0.0 ? (sceneSeconds / rawSeconds - 1.0) * 100.0 : 0.0;
+    // The same comparison on identical polygons: what the engine layer itself adds.
+    state.counters["raw_tiled_ns"] = rawTiledSeconds / steps * 1e9;
+    state.counters["layer_overhead_pct"] =
+        rawTiledSeconds > 0.0 ? (sceneSeconds / rawTiledSeconds - 1.0) * 100.0 : 0.0;
 }
 BENCHMARK(BM_WorldStep)
     ->ArgName("agents")

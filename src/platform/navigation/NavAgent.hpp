@@ -84,6 +84,12 @@ private:
     unsigned char targetState_ = 0;
     mutable std::uint64_t remainingGeneration_ = 0; // the crowd generation the cache belongs to
     mutable float remaining_ = 0.0f;
+    // The walk beyond the crowd's last look-ahead corner, kept while that corner stays put: the
+    // corner only moves when the agent passes one or its path changes.
+    mutable glm::vec3 tailCorner_{0.0f};
+    mutable glm::vec3 tailTarget_{0.0f};
+    mutable std::uint64_t tailLastPoly_ = 0;
+    mutable float tail_ = 0.0f;
 };
 
 } // namespace qm

@@ -256,9 +256,39 @@ float NavCrowd::RemainingDistance(const NavAgent& agent) const {
         return agent.remaining_;
     }
     dtCrowdAgent* ag = Editable(agent);
-    agent.remaining_ = ag != nullptr ? queries_.CorridorLength(ag->corridor) : 0.0f;
+    if (ag == nullptr) {
+        agent.remaining_ = 0.0f;
+    } else if (generation_ == steppedGeneration_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+        agent.remaining_ = LengthFromCorners(agent, *ag);
+    } else {
+        agent.remaining_ = queries_.CorridorLength(ag->corridor);
+    }
     agent.remainingGeneration_ = generation_;
     return agent.remaining_;
+}
+
+float NavCrowd::LengthFromCorners(const NavAgent& agent, dtCrowdAgent& ag) const {
+    // The crowd found these corners in the step just taken; only the part of the path beyond
+    // the last of them needs the corridor walked, and only when that corner changed.
+    float near = 0.0f;
+    glm::vec3 previous = ToVec(ag.npos);
+    for (int i = 0; i < ag.ncorners; ++i) {
+        const glm::vec3 corner = ToVec(&ag.cornerVerts[static_cast<std::size_t>(i) * 3]);
+        near += glm::distance(previous, corner);
+        previous = corner;
+    }
+    if (ag.ncorners == 0 || (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) != 0) {
+        return near;
+    }
+    const glm::vec3 target = ToVec(ag.corridor.getTarget());
+    const std::uint64_t lastPoly = ag.corridor.getLastPoly();
+    if (previous != agent.tailCorner_ || target != agent.tailTarget_ || lastPoly != agent.tailLastPoly_) {
+        agent.tailCorner_ = previous;
+        agent.tailTarget_ = target;
+        agent.tailLastPoly_ = lastPoly;
+        agent.tail_ = std::max(0.0f, queries_.CorridorLength(ag.corridor) - near);
+    }
+    return near + agent.tail_;
 }
 
 void NavCrowd::Params(const NavAgent& agent, dtCrowdAgentParams& out) const {
@@ -314,6 +344,7 @@ void NavCrowd::Step(float dt) {
     }
     crowd_->update(dt, nullptr);
     ++generation_;
+    steppedGeneration_ = generation_;
     for (NavAgent* agent : agents_) {
         Publish(*agent, dt);
     }

@@ -45,6 +45,7 @@ public:
     // Null while the agent has no place in the crowd.
     const dtCrowdAgent* Agent(const NavAgent& agent) const;
     float RemainingDistance(const NavAgent& agent) const;
+    float LengthFromCorners(const NavAgent& agent, dtCrowdAgent& ag) const;
 
 private:
     dtCrowdAgent* Editable(const NavAgent& agent) const;
@@ -74,6 +75,7 @@ private:
     // Moves on with every step and every change to an agent's path, so that a remaining
     // distance measured along the corridor is worked out at most once per agent in between.
     std::uint64_t generation_ = 1;
+    std::uint64_t steppedGeneration_ = 0; // the generation right after the last crowd update
 };
 
 } // namespace qm
