@@ -167,8 +167,8 @@ void BM_SerialiseLargeStore(benchmark::State& state) {
     SaveController& save = scene.CreateObject("save").AddComponent<SaveController>(store, catalog);
     FillLargeStore(save);
     for (auto _ : state) {
-        nlohmann::json all = {{"Progression", save.Progression}, {"Price", save.Price}};
-        benchmark::DoNotOptimize(all.dump());
+        benchmark::DoNotOptimize(ToJsonText(save.Progression));
+        benchmark::DoNotOptimize(ToJsonText(save.Price));
     }
 }
 BENCHMARK(BM_SerialiseLargeStore)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
+#include <variant>
 
 namespace qm {
 
@@ -178,19 +179,36 @@ void FileSaveStore::KeepAside(const std::filesystem::path& path) const {
 }
 
 void FileSaveStore::Save(const std::string& key, const nlohmann::json& entry) {
+    stagedText_.erase(key);
     staged_[key] = entry;
 }
 
+void FileSaveStore::SaveText(const std::string& key, std::string text) {
+    staged_.erase(key);
+    stagedText_[key] = std::move(text);
+}
+
 bool FileSaveStore::KeyExists(const std::string& key) const {
-    return committed_.contains(key);
+    return committed_.contains(key) || committedText_.contains(key);
 }
 
 std::optional<nlohmann::json> FileSaveStore::Load(const std::string& key) const {
-    const auto it = committed_.find(key);
-    if (it == committed_.end()) {
-        return std::nullopt;
+    if (const auto it = committed_.find(key); it != committed_.end()) {
+        return it->second;
     }
-    return it->second;
+    if (const auto it = committedText_.find(key); it != committedText_.end()) {
+        return nlohmann::json::parse(it->second, nullptr, false);
+    }
+    return std::nullopt;
+}
+
+void FileSaveStore::Read(const std::string& key,
+                         const std::function<void(const nlohmann::json&)>& use) const {
+    if (const auto it = committed_.find(key); it != committed_.end()) {
+        use(it->second);
+    } else if (const auto entry = Load(key)) {
+        use(*entry);
+    }
 }
 
 bool FileSaveStore::Commit() {
@@ -198,9 +216,15 @@ bool FileSaveStore::Commit() {
         return false;
     }
     for (auto& [key, entry] : staged_) {
+        committedText_.erase(key);
         committed_[key] = std::move(entry);
     }
+    for (auto& [key, text] : stagedText_) {
+        committed_.erase(key);
+        committedText_[key] = std::move(text);
+    }
     staged_.clear();
+    stagedText_.clear();
     currentIsGood_ = true;
     return true;
 }
@@ -208,22 +232,44 @@ bool FileSaveStore::Commit() {
 // The committed entries with the staged ones over them, as one object in key order. Written
 // entry by entry, so a large save is never copied on its way to the file.
 std::string FileSaveStore::Serialise() const {
-    std::map<std::string, const nlohmann::json*> entries;
+    // Later maps win: staged over committed, and each key is in one map of a pair only.
+    using Source = std::variant<const nlohmann::json*, const std::string*>;
+    std::map<std::string, Source> entries;
     for (const auto& [key, entry] : committed_) {
         entries[key] = &entry;
+    }
+    for (const auto& [key, text] : committedText_) {
+        entries[key] = &text;
     }
     for (const auto& [key, entry] : staged_) {
         entries[key] = &entry;
     }
-    std::string bytes = "{";
-    for (const auto& [key, entry] : entries) {
+    for (const auto& [key, text] : stagedText_) {
+        entries[key] = &text;
+    }
+    std::size_t size = 2;
+    for (const auto& [key, source] : entries) {
+        size +=
+            key.size() + 4 +
+            (std::holds_alternative<const std::string*>(source) ? std::get<const std::string*>(source)->size()
+                                                                : 0);
+    }
+    std::string bytes;
+    bytes.reserve(size);
+    bytes += '{';
+    for (const auto& [key, source] : entries) {
         if (bytes.size() > 1) {
             bytes += ',';
         }
         // A store name typed on a device may hold broken UTF-8; it must not cost the whole save.
         bytes += nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
         bytes += ':';
-        bytes += entry->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (const auto* text = std::get_if<const std::string*>(&source)) {
+            bytes += **text;
+        } else {
+            bytes += std::get<const nlohmann::json*>(source)->dump(-1, ' ', false,
+                                                                   nlohmann::json::error_handler_t::replace);
+        }
     }
     bytes += '}';
     return bytes;

@@ -29,8 +29,11 @@ public:
     explicit FileSaveStore(std::filesystem::path directory);
 
     void Save(const std::string& key, const nlohmann::json& entry) override;
+    // Kept as text up to the file: a large store is never turned into a document to be saved.
+    void SaveText(const std::string& key, std::string text) override;
     bool KeyExists(const std::string& key) const override;
     std::optional<nlohmann::json> Load(const std::string& key) const override;
+    void Read(const std::string& key, const std::function<void(const nlohmann::json&)>& use) const override;
     bool Commit() override;
     std::string RecoveryMessage() const override { return recoveryMessage_; }
 
@@ -43,6 +46,7 @@ public:
 
 private:
     using Entries = std::map<std::string, nlohmann::json>;
+    using TextEntries = std::map<std::string, std::string>;
 
     std::filesystem::path PathWithSuffix(const std::string& suffix) const;
     void Open();
@@ -56,8 +60,12 @@ private:
     bool Fail(const std::string& what) const;
 
     std::filesystem::path directory_;
+    // A key is in the documents or in the texts, never in both: entries read from the file are
+    // documents until they are saved again as text.
     Entries committed_;
+    TextEntries committedText_;
     Entries staged_;
+    TextEntries stagedText_;
     std::string recoveryMessage_;
     // False while save.json on disk is a damaged file that must not become the backup.
     bool currentIsGood_ = true;

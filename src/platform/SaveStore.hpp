@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -13,8 +14,20 @@ public:
     virtual ~SaveStore() = default;
 
     virtual void Save(const std::string& key, const nlohmann::json& entry) = 0;
+    // Stages an entry that is already JSON text (as the saved records write themselves). A store
+    // that keeps documents reads it back into one.
+    virtual void SaveText(const std::string& key, std::string text) {
+        Save(key, nlohmann::json::parse(text));
+    }
     virtual bool KeyExists(const std::string& key) const = 0;
     virtual std::optional<nlohmann::json> Load(const std::string& key) const = 0;
+    // Hands the committed entry to `use` without copying it where the store holds it as a
+    // document; nothing happens when the key is missing.
+    virtual void Read(const std::string& key, const std::function<void(const nlohmann::json&)>& use) const {
+        if (const auto entry = Load(key)) {
+            use(*entry);
+        }
+    }
     // Returns false (and keeps the previous save whole) when the write fails.
     virtual bool Commit() = 0;
 

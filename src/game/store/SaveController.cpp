@@ -27,12 +27,7 @@ void SaveController::OnApplicationQuit() {
 template <typename Container>
 void SaveController::LoadContainer(std::string_view key, Container& container) {
     const std::string name(key);
-    if (!store_.KeyExists(name)) {
-        return;
-    }
-    if (const auto entry = store_.Load(name)) {
-        LoadInto(*entry, container, name);
-    }
+    store_.Read(name, [&](const nlohmann::json& entry) { LoadInto(entry, container, name); });
 }
 
 void SaveController::Load() {
@@ -56,12 +51,12 @@ void SaveController::Repair() {
 }
 
 bool SaveController::Save() {
-    store_.Save(std::string(PROGRESSION), Progression);
-    store_.Save(std::string(TUTORIAL), Tutorial);
-    store_.Save(std::string(OBJECTIVE), Objective);
-    store_.Save(std::string(PRICE), Price);
-    store_.Save(std::string(SETTINGS), Settings);
-    store_.Save(std::string(PERMISSIONS), Permissions);
+    store_.SaveText(std::string(PROGRESSION), ToJsonText(Progression));
+    store_.SaveText(std::string(TUTORIAL), ToJsonText(Tutorial));
+    store_.SaveText(std::string(OBJECTIVE), ToJsonText(Objective));
+    store_.SaveText(std::string(PRICE), ToJsonText(Price));
+    store_.SaveText(std::string(SETTINGS), ToJsonText(Settings));
+    store_.SaveText(std::string(PERMISSIONS), ToJsonText(Permissions));
     return store_.Commit();
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/Log.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
@@ -66,6 +67,11 @@ void to_json(nlohmann::json& out, const R& record);
 
 template <SavedRecord R>
 void LoadInto(const nlohmann::json& entry, R& record, const std::string& path = "entry");
+
+// The record as JSON text, written straight from its fields (what to_json gives, without
+// building the document first: a large store saves in a fraction of the time).
+template <SavedRecord R>
+std::string ToJsonText(const R& record);
 
 namespace save_fields {
 
@@ -346,6 +352,127 @@ void LoadRecord(const nlohmann::json& entry, R& record, const Path& path) {
 }
 
 } // namespace save_fields
+
+// ---------------------------------------------------------------------------------------------
+// Writing text directly. Numbers take their shortest exact form, so a float read back is the
+// same float; a value that is not finite is written as null, as the document writer does.
+
+namespace save_fields {
+
+inline void AppendInt(std::string& out, long long value) {
+    char buffer[24];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+inline void AppendFloat(std::string& out, float value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+inline void AppendString(std::string& out, const std::string& value) {
+    // A name typed on a device may hold broken UTF-8; it must not cost the whole save.
+    out += nlohmann::json(value).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+inline void AppendVec3(std::string& out, const glm::vec3& v) {
+    out += "{\"x\":";
+    AppendFloat(out, v.x);
+    out += ",\"y\":";
+    AppendFloat(out, v.y);
+    out += ",\"z\":";
+    AppendFloat(out, v.z);
+}
+
+template <SavedRecord R>
+void AppendRecord(std::string& out, const R& record);
+
+template <typename T>
+void AppendValue(std::string& out, const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_enum_v<T>) {
+        AppendInt(out, static_cast<int>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        AppendInt(out, static_cast<long long>(value));
+    } else if constexpr (std::is_same_v<T, float>) {
+        AppendFloat(out, value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        AppendString(out, value);
+    } else if constexpr (std::is_same_v<T, glm::vec3>) {
+        AppendVec3(out, value);
+        out += '}';
+    } else if constexpr (std::is_same_v<T, glm::quat>) {
+        AppendVec3(out, glm::vec3(value.x, value.y, value.z));
+        out += ",\"w\":";
+        AppendFloat(out, value.w);
+        out += '}';
+    } else if constexpr (IsSharedList<T>::value) {
+        if (value) {
+            AppendValue(out, *value);
+        } else {
+            out += "[]";
+        }
+    } else if constexpr (IsRecordList<T>::value) {
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) {
+                out += ',';
+            }
+            if (value[i]) {
+                AppendRecord(out, *value[i]);
+            } else {
+                out += "null";
+            }
+        }
+        out += ']';
+    } else {
+        static_assert(std::is_same_v<T, std::vector<int>> || std::is_same_v<T, std::vector<float>>,
+                      "type has no save encoding");
+        out += '[';
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            if (i > 0) {
+                out += ',';
+            }
+            AppendValue(out, value[i]);
+        }
+        out += ']';
+    }
+}
+
+template <SavedRecord R>
+void AppendRecord(std::string& out, const R& record) {
+    out += '{';
+    bool first = true;
+    auto appendField = [&](const auto& field) {
+        if (!first) {
+            out += ',';
+        }
+        first = false;
+        // Field names are the code's own identifiers: nothing in them needs escaping.
+        out += '"';
+        out += field.name;
+        out += "\":";
+        AppendValue(out, record.*field.member);
+    };
+    std::apply([&](const auto&... field) { (appendField(field), ...); }, R::SaveFields());
+    out += '}';
+}
+
+} // namespace save_fields
+
+template <SavedRecord R>
+std::string ToJsonText(const R& record) {
+    std::string out;
+    out.reserve(4096);
+    save_fields::AppendRecord(out, record);
+    return out;
+}
 
 // Overwrites the fields of `record` that `entry` holds. `path` names the entry in report lines
 // ("Progression").

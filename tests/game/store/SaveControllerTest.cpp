@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -289,6 +290,34 @@ TEST(SaveFieldsTest, VectorsAndRotationsUseNamedComponents) {
     LoadInto(entry, loaded, "Box");
     EXPECT_EQ(loaded.rot, box.rot);
     EXPECT_EQ(loaded.pos, box.pos);
+}
+
+TEST(SaveFieldsTest, TextWrittenFromTheFieldsReadsBackAsTheDocumentFormDoes) {
+    Scene scene;
+    MemorySaveStore store;
+    const Catalog catalog = MakeCatalog();
+    SaveController& save = scene.CreateObject("save").AddComponent<SaveController>(store, catalog);
+    Play(save);
+    save.Progression.StoreName = "Caf\xC3\xA9 \xFF\"Cards\"\n"; // broken UTF-8, quotes, a line break
+    const std::string text = ToJsonText(save.Progression);
+    const json parsed = json::parse(text); // throws on anything that is not JSON
+
+    ProgressionContainer fromText;
+    ProgressionContainer fromDocument;
+    LoadInto(parsed, fromText, "Progression");
+    LoadInto(json(save.Progression), fromDocument, "Progression");
+    EXPECT_EQ(fromText.Money, save.Progression.Money) << "floats come back as the very same floats";
+    EXPECT_EQ((*fromText.UnlockedCardList)[0]->value, (*save.Progression.UnlockedCardList)[0]->value);
+    EXPECT_EQ((*fromText.BoxDataList)[0]->rot, (*save.Progression.BoxDataList)[0]->rot);
+    EXPECT_EQ(ToJsonText(fromText), text);
+    EXPECT_EQ(ToJsonText(fromDocument), text) << "both forms hold the same store";
+    EXPECT_EQ(fromText.StoreName.substr(0, 5), "Caf\xC3\xA9");
+
+    BoxData box;
+    box.pos.x = std::numeric_limits<float>::infinity();
+    box.pos.y = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(json::parse(ToJsonText(box))["pos"], (json{{"x", nullptr}, {"y", nullptr}, {"z", 0.0}}))
+        << "as the document writer does";
 }
 
 struct DisplayCase {
