@@ -13,7 +13,6 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kNaN = "NaN";
-constexpr std::string_view kInfinity = "Infinity";
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
