@@ -1,5 +1,6 @@
 #include "app/KeyHintScreen.hpp"
 
+#include "game/feedback/LoadingUI.hpp"
 #include "game/feedback/ScreenStyle.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"
@@ -98,7 +99,19 @@ void KeyHintScreen::Dismiss() {
     });
 }
 
+void KeyHintScreen::Start() {
+    loading_ = GetScene().FindComponent<LoadingUI>();
+}
+
 void KeyHintScreen::Update(float dt) {
+    // The keys are shown to a player who can see the store, not over the loading screen.
+    const bool waiting = loading_ != nullptr && loading_->IsLoading();
+    if (!dismissed_) {
+        root_->SetActive(!waiting);
+    }
+    if (waiting) {
+        return;
+    }
     shownFor_ += dt;
     if (controls_.leave || shownFor_ > kShowSeconds) {
         Dismiss();

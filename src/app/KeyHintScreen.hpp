@@ -7,6 +7,7 @@ namespace qm {
 
 class Canvas;
 class FadeGroup;
+class LoadingUI;
 struct ControlState;
 
 // The first-start card that shows how to walk, look, use and leave. It sits at the right,
@@ -24,6 +25,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
 
@@ -31,6 +33,7 @@ private:
     void AddRow(float y, const char* keys, const char* action);
 
     Canvas& canvas_;
+    const LoadingUI* loading_ = nullptr;
     const ControlState& controls_;
     FadeGroup* root_ = nullptr;
     Subscription gotIt_;

@@ -1,5 +1,5 @@
-# Runs the game under a virtual screen for a few hundred frames of its fixed walk and checks
-# the screenshot it writes.
+# Runs the game under a virtual screen for a few hundred frames of its fixed walk (past the
+# loading screen and the fade into the first morning) and checks the screenshot it writes.
 # -DQM_EXE=... -DQM_CHECK=... -DQM_WORK=...
 
 set(width 1280)
@@ -11,7 +11,7 @@ set(ENV{SDL_AUDIODRIVER} dummy)
 # Under the sanitizers: the GPU driver is loaded at run time and leaves allocations behind that
 # LeakSanitizer cannot put a name to; every other error still fails the run.
 set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
-set(run ${QM_EXE} --screenshot ${png} --frames 200 --seed 7 --width ${width} --height ${height}
+set(run ${QM_EXE} --screenshot ${png} --frames 400 --seed 7 --width ${width} --height ${height}
         --save-dir ${QM_WORK}/save)
 
 # No X at all: EGL on Mesa's software rasteriser.

@@ -79,8 +79,8 @@ void Furniture::StopInteraction() {
 
 bool Furniture::Interact(InteractType /*interactType*/) {
     HoldController* hold = HoldController::Instance();
-    if (hold == nullptr) {
-        return false; // no hands to lift it into
+    if (hold == nullptr || !CanBeLifted()) {
+        return false; // no hands to lift it into, or the piece must stay where it is
     }
     hold->PickUpItem(Object(), settings_.positionOffset, settings_.rotationOffset, kSwapSpeed);
     DisableColliders();

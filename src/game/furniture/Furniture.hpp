@@ -57,6 +57,8 @@ public:
     virtual void DisableColliders();
     // Out of the world and back to the pool; nothing for a piece that is not active.
     virtual void Discard();
+    // Whether the piece may be lifted now; a piece that refuses says why in its own Interact.
+    virtual bool CanBeLifted() const { return true; }
 
     bool IsDisplayFurniture() const { return settings_.isDisplayFurniture; }
     bool IsStorageFurniture() const { return settings_.isStorageFurniture; }

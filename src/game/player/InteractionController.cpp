@@ -1,8 +1,15 @@
 #include "game/player/InteractionController.hpp"
 
+#include "game/ads/AdsManager.hpp"
+#include "game/boxes/Box.hpp"
+#include "game/feedback/MessageColors.hpp"
+#include "game/feedback/NotificationController.hpp"
 #include "game/player/Interaction.hpp"
 #include "game/player/Layers.hpp"
 #include "game/scene/StoreLayout.hpp"
+#include "game/shelves/DisplaySlot.hpp"
+#include "game/shelves/Product.hpp"
+#include "game/store/PriceController.hpp"
 #include "platform/Scene.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/physics/Collider.hpp"
@@ -15,6 +22,15 @@ namespace qm {
 
 void InteractionController::Start() {
     interactableLayer = interactableLayer != 0 ? interactableLayer : Layers::InteractableMask;
+    displaySlotLayer = displaySlotLayer != 0 ? displaySlotLayer : Layers::DisplaySlotMask;
+    // A confirmed price ends the pricing through us, so the slot is forgotten and play goes on.
+    if (PriceController* prices = PriceController::Instance()) {
+        priceConfirmed_ = prices->OnConfirmPrice.Subscribe([this](int) {
+            if (settingPrice_) {
+                Return();
+            }
+        });
+    }
     if (const auto* layout = GetScene().GetService<const StoreLayout>()) {
         raycastDistance = layout->Tuning("InteractionController", "raycastDistance", raycastDistance);
         holdToInteractTimer = layout->Tuning("InteractionController", "holdTime", holdToInteractTimer);
@@ -37,6 +53,7 @@ void InteractionController::Update(float dt) {
         SetInteractable(nullptr);
     }
     FindLookedAtObject();
+    FindLookedAtDisplaySlot();
     ReadTouch();
     AdvanceHold(dt);
 }
@@ -264,6 +281,9 @@ void InteractionController::Interact(InteractType interactType) {
         return;
     }
     IInteractable* used = interactable_;
+    if (!GiftBoxAdShown(*used)) {
+        return;
+    }
     const bool lasting = used->Interact(interactType);
     // A two-use object may have pointed us at another part of itself while it was used.
     IInteractable* target = interactable_ != nullptr ? interactable_ : used;
@@ -279,6 +299,26 @@ void InteractionController::Interact(InteractType interactType) {
     }
     lastInteracted_ = nullptr;
     OnInteracted.Raise();
+    const InteractionType kind = target->GetInteractionType();
+    if ((kind == InteractionType::Furniture || kind == InteractionType::Album) && displaySlot_ != nullptr) {
+        SetDisplaySlot(nullptr);
+    }
+}
+
+bool InteractionController::GiftBoxAdShown(IInteractable& used) const {
+    const auto* box = dynamic_cast<const Box*>(&used);
+    if (used.GetInteractionType() != InteractionType::Box || box == nullptr || !box->GiftBox()) {
+        return true;
+    }
+    // A gift is claimed by watching an ad; the box is taken at once, not when the ad ends.
+    AdsManager* ads = AdsManager::Instance();
+    if (ads != nullptr && ads->ShowRewardedAd([] {})) {
+        return true;
+    }
+    if (NotificationController* notes = NotificationController::Instance()) {
+        notes->DisplayMessage(kAdNotReadyText, MessageColors::Red);
+    }
+    return false;
 }
 
 void InteractionController::InteractionEnd(Interaction& interaction) {
@@ -298,6 +338,149 @@ void InteractionController::CloseAnimation() {
         animatable_->CloseAnimation();
     }
     OnAnimatableInteract.Raise();
+}
+
+// ---- display slots ------------------------------------------------------------------------
+
+bool InteractionController::DisplaySlotStillExists() const {
+    const GameObject* object = GetScene().FindById(displaySlotObjectId_);
+    return displaySlot_ != nullptr && object != nullptr && object->ActiveInHierarchy();
+}
+
+void InteractionController::FindLookedAtDisplaySlot() {
+    if (displaySlot_ != nullptr && !DisplaySlotStillExists()) {
+        // Its display went away under the player's eyes: forget it without touching it.
+        displaySlot_ = nullptr;
+        SetDisplaySlot(nullptr);
+    }
+    const bool furniture =
+        interactable_ != nullptr && interactable_->GetInteractionType() == InteractionType::Furniture;
+    const Transform* piece = furniture ? &interactable_->InteractableObject().GetTransform() : nullptr;
+    if (piece == nullptr || (displaySlot_ != nullptr && !displaySlot_->GetTransform().IsChildOf(*piece))) {
+        if (displaySlot_ != nullptr) {
+            SetDisplaySlot(nullptr);
+        }
+        if (piece == nullptr) {
+            return;
+        }
+    }
+    Camera* camera = MainCamera();
+    PhysicsWorld* world = PhysicsWorld::Find(GetScene());
+    if (camera == nullptr || world == nullptr) {
+        return;
+    }
+    const std::optional<RaycastHit> hit =
+        world->Raycast(camera->ViewportCentreRay(), raycastDistance, displaySlotLayer, true);
+    if (!hit || hit->collider == lastDisplaySlot_) {
+        return;
+    }
+    auto* slot = hit->object->GetComponent<DisplaySlot>();
+    // Only the looked-at piece's own slots: never one of a display hidden behind it.
+    if (slot == nullptr || !slot->GetTransform().IsChildOf(*piece)) {
+        return;
+    }
+    lastDisplaySlot_ = hit->collider;
+    SetDisplaySlot(slot);
+}
+
+void InteractionController::SetDisplaySlot(DisplaySlot* slot) {
+    if (displaySlot_ != nullptr && DisplaySlotStillExists()) {
+        displaySlot_->StopInteraction(dynamic_cast<const Product*>(interactable_));
+    }
+    displaySlot_ = slot;
+    displaySlotObjectId_ = slot != nullptr ? slot->Object().Id() : 0;
+    if (slot == nullptr) {
+        lastDisplaySlot_ = nullptr;
+        OnDisplaySlotInteractionEnded.Raise();
+        return;
+    }
+    if (slot->IsEmpty()) {
+        OnDisplaySlotInteractionEnded.Raise();
+        return;
+    }
+    slot->StartPriceInteraction();
+    OnDisplaySlotInteractionStarted.Raise();
+}
+
+bool InteractionController::IsPersonalDisplay() const {
+    return displaySlot_ != nullptr && displaySlot_->PersonalDisplay();
+}
+
+bool InteractionController::CanTakeFromDisplaySlot() const {
+    if (displaySlot_ == nullptr || displaySlot_->IsEmpty()) {
+        return false;
+    }
+    const Product* front = displaySlot_->GetActualProduct();
+    return front != nullptr && front->CanInteract();
+}
+
+bool InteractionController::CanTakeProductFromBox() const {
+    const auto* box = dynamic_cast<const Box*>(interactable_);
+    if (box == nullptr || !box->IsOpen() || box->IsEmpty()) {
+        return false;
+    }
+    const Product* front = box->GetActualProduct();
+    return front != nullptr && front->CanInteract();
+}
+
+bool InteractionController::CanHoldSingleProducts() const {
+    return UnitFor(InteractionType::Product) != nullptr;
+}
+
+void InteractionController::SetPrice() {
+    DisplaySlot* slot = displaySlot_;
+    if (slot == nullptr || inInteraction_ || !DisplaySlotStillExists()) {
+        return;
+    }
+    if (slot->IsEmpty()) {
+        // Emptied by a customer while looked at: there is nothing left to price.
+        OnDisplaySlotInteractionEnded.Raise();
+        return;
+    }
+    slot->StopInteraction();
+    PriceController* prices = PriceController::Instance();
+    if (prices != nullptr && prices->SetPrice(*slot)) {
+        settingPrice_ = true;
+        SetInInteraction(true);
+        OnDisplaySlotSetPrice.Raise();
+    }
+    if (interactable_ != nullptr) {
+        SetInteractable(nullptr);
+    }
+}
+
+void InteractionController::Return() {
+    if (PriceController* prices = PriceController::Instance()) {
+        prices->Return();
+    }
+    settingPrice_ = false;
+    displaySlot_ = nullptr;
+    displaySlotObjectId_ = 0;
+    lastDisplaySlot_ = nullptr;
+    OnDisplaySlotInteractionEnded.Raise();
+    SetInInteraction(false);
+}
+
+void InteractionController::TakeProduct() {
+    if (inInteraction_ || !CanHoldSingleProducts()) {
+        return;
+    }
+    Product* product = nullptr;
+    if (displaySlot_ != nullptr && DisplaySlotStillExists()) {
+        product = displaySlot_->RemoveProduct();
+    } else if (auto* box = dynamic_cast<Box*>(interactable_)) {
+        product = box->RemoveProduct();
+    }
+    if (product == nullptr) {
+        return;
+    }
+    SetInteractable(product);
+    Interact(InteractType::Tap);
+    OnProductTaken.Raise();
+    SetDisplaySlot(nullptr);
+    if (interactable_ != nullptr) {
+        SetInteractable(nullptr);
+    }
 }
 
 } // namespace qm

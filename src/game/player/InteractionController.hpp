@@ -15,19 +15,24 @@ namespace qm {
 
 class Camera;
 class Collider;
+class DisplaySlot;
 class Interaction;
 struct Ray;
 
 // Between the player's touches and the world: finds the usable object under the screen centre,
 // turns touches on it (or on the on-screen control) into taps and holds by its gesture, calls
 // its Interact and enables the interaction unit for its kind. The units live on this object.
+// While a piece of furniture is looked at, a second ray picks the display slot looked at, for
+// the price and take buttons.
 class InteractionController : public Component, public SceneInstance<InteractionController> {
 public:
     static constexpr float kTapSeconds = 0.5f;
+    static constexpr const char* kAdNotReadyText = "Reward Ad is not ready";
 
     float raycastDistance = 3.0f;
     float holdToInteractTimer = 0.5f;
     std::uint32_t interactableLayer = 0;
+    std::uint32_t displaySlotLayer = 0;
 
     void SetInteractable(IInteractable* interactable);
     // Uses the looked-at object; nothing happens when there is none.
@@ -39,8 +44,23 @@ public:
     void ReleaseHoldToInteract();
     void OpenAnimation();
     void CloseAnimation();
+    // The set-price button: opens the price screen for the looked-at slot.
+    void SetPrice();
+    // The price screen closes after a confirmed price.
+    void Return();
+    // The take button: a product out of the looked-at slot (or box) into the hand, which starts
+    // the single-product mode.
+    void TakeProduct();
+    void SetDisplaySlot(DisplaySlot* slot);
 
     IInteractable* GetInteractableObject() const { return interactable_; }
+    DisplaySlot* GetDisplaySlot() const { return displaySlot_; }
+    bool IsPersonalDisplay() const;
+    bool CanTakeFromDisplaySlot() const;
+    bool CanTakeProductFromBox() const;
+    // Whether a unit for single products stands ready; without it nothing can be taken in hand.
+    bool CanHoldSingleProducts() const;
+    bool IsSettingPrice() const { return settingPrice_; }
     IAnimatable* GetAnimatableObject() const { return animatable_; }
     bool InInteraction() const { return inInteraction_; }
     bool HoldingToInteract() const { return holdingToInteract_; }
@@ -49,6 +69,10 @@ public:
     Event<> OnInteractionEnded;
     Event<> OnInteracted;
     Event<> OnAnimatableInteract;
+    Event<> OnDisplaySlotInteractionStarted;
+    Event<> OnDisplaySlotInteractionEnded;
+    Event<> OnDisplaySlotSetPrice;
+    Event<> OnProductTaken;
     Event<float> OnHoldToInteract;
     Event<bool> OnInInteractionChanged;
 
@@ -60,6 +84,8 @@ private:
     void SetInInteraction(bool value);
     bool LookedAtStillExists();
     void FindLookedAtObject();
+    void FindLookedAtDisplaySlot();
+    bool DisplaySlotStillExists() const;
     void ReadTouch();
     void AdvanceHold(float dt);
     void StartHold();
@@ -70,6 +96,8 @@ private:
     TouchHit HitLookedAt(const Ray& ray) const;
     IInteractable* InteractableOn(const Collider& collider, bool& throughParent) const;
     Interaction* UnitFor(InteractionType type) const;
+    // An unclaimed gift box is used only while a rewarded ad is shown for it.
+    bool GiftBoxAdShown(IInteractable& used) const;
     Camera* MainCamera() const;
     float Now() const;
 
@@ -82,6 +110,11 @@ private:
     bool holdingToInteract_ = false;
     float holdToInteractCounter_ = 0.0f;
     int trackedFinger_ = -1;
+    DisplaySlot* displaySlot_ = nullptr;
+    std::uint64_t displaySlotObjectId_ = 0;
+    const Collider* lastDisplaySlot_ = nullptr;
+    bool settingPrice_ = false;
+    Subscription priceConfirmed_;
 };
 
 } // namespace qm

@@ -60,28 +60,64 @@ void InteractionUI::Awake() {
 
     openButton_ = &AddButton("Open", "Open", {-60.0f, 440.0f});
     closeButton_ = &AddButton("Close", "Close", {-60.0f, 440.0f});
+    setPriceButton_ = &AddButton("SetPrice", "Set Price", {-300.0f, 240.0f});
+    takeButton_ = &AddButton("Take", "Take", {-300.0f, 350.0f});
 }
 
 void InteractionUI::Start() {
     InteractionController& dispatcher = *InteractionController::Instance();
-    started_ = dispatcher.OnInteractionStarted.Subscribe([this] { ShowLookedAt(); });
-    ended_ = dispatcher.OnInteractionEnded.Subscribe([this] { HideAll(); });
-    interacted_ = dispatcher.OnInteracted.Subscribe([this] {
+    Subscribe(dispatcher);
+    SubscribeSlots(dispatcher);
+    BindButtons();
+}
+
+void InteractionUI::Subscribe(InteractionController& dispatcher) {
+    subscriptions_.push_back(dispatcher.OnInteractionStarted.Subscribe([this] { ShowLookedAt(); }));
+    subscriptions_.push_back(dispatcher.OnInteractionEnded.Subscribe([this] { HideAll(); }));
+    subscriptions_.push_back(dispatcher.OnInteracted.Subscribe([this] {
         hint_->SetActive(false);
         interactControl_->SetActive(false);
-    });
-    hold_ = dispatcher.OnHoldToInteract.Subscribe(
-        [this](float progress) { holdToInteractFillImage_->SetFillAmount(progress); });
-    animatable_ = dispatcher.OnAnimatableInteract.Subscribe([this] { SyncOpenClose(); });
-    press_ = interactControl_->OnPress.Subscribe(
-        [](const PointerEvent&) { InteractionController::Instance()->CheckForHoldToInteract(); });
-    release_ = interactControl_->OnRelease.Subscribe(
-        [](const PointerEvent&) { InteractionController::Instance()->ReleaseHoldToInteract(); });
-    open_ = openButton_->OnClick.Subscribe([] { InteractionController::Instance()->OpenAnimation(); });
-    close_ = closeButton_->OnClick.Subscribe([] { InteractionController::Instance()->CloseAnimation(); });
+    }));
+    subscriptions_.push_back(dispatcher.OnHoldToInteract.Subscribe(
+        [this](float progress) { holdToInteractFillImage_->SetFillAmount(progress); }));
+    subscriptions_.push_back(dispatcher.OnAnimatableInteract.Subscribe([this] { SyncOpenClose(); }));
+}
+
+void InteractionUI::SubscribeSlots(InteractionController& dispatcher) {
+    InteractionController* d = &dispatcher;
+    subscriptions_.push_back(dispatcher.OnDisplaySlotInteractionStarted.Subscribe([this, d] {
+        setPriceButton_->SetActive(!d->IsPersonalDisplay());
+        ShowTake(d->CanTakeFromDisplaySlot());
+    }));
+    for (Event<>* hide : {&dispatcher.OnDisplaySlotInteractionEnded, &dispatcher.OnDisplaySlotSetPrice,
+                          &dispatcher.OnProductTaken}) {
+        subscriptions_.push_back(hide->Subscribe([this] { HideSlotButtons(); }));
+    }
+}
+
+void InteractionUI::BindButtons() {
+    InteractionController* d = InteractionController::Instance();
+    subscriptions_.push_back(
+        interactControl_->OnPress.Subscribe([d](const PointerEvent&) { d->CheckForHoldToInteract(); }));
+    subscriptions_.push_back(
+        interactControl_->OnRelease.Subscribe([d](const PointerEvent&) { d->ReleaseHoldToInteract(); }));
+    subscriptions_.push_back(openButton_->OnClick.Subscribe([d] { d->OpenAnimation(); }));
+    subscriptions_.push_back(closeButton_->OnClick.Subscribe([d] { d->CloseAnimation(); }));
+    subscriptions_.push_back(setPriceButton_->OnClick.Subscribe([d] { d->SetPrice(); }));
+    subscriptions_.push_back(takeButton_->OnClick.Subscribe([d] { d->TakeProduct(); }));
+}
+
+void InteractionUI::HideSlotButtons() {
+    setPriceButton_->SetActive(false);
+    takeButton_->SetActive(false);
+}
+
+void InteractionUI::ShowTake(bool canTake) {
+    takeButton_->SetActive(canTake && InteractionController::Instance()->CanHoldSingleProducts());
 }
 
 void InteractionUI::OnDestroy() {
+    subscriptions_.clear();
     if (root_ != nullptr) {
         canvas_.DestroyChild(*root_);
         root_ = nullptr;
@@ -96,6 +132,7 @@ void InteractionUI::ShowLookedAt() {
     interactControl_->SetActive(true);
     hintText_->SetText(looked->GetInteractionText());
     hint_->SetActive(true);
+    ShowTake(InteractionController::Instance()->CanTakeProductFromBox());
     SyncOpenClose();
 }
 

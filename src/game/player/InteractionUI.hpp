@@ -4,17 +4,19 @@
 #include "platform/Event.hpp"
 
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace qm {
 
 class Button;
 class Canvas;
+class InteractionController;
 class Image;
 class Label;
 class Widget;
 
 // The hint for what the player looks at, the on-screen interact control with its hold ring,
-// and the open and close buttons of doors. Price and take buttons join with the displays' modes.
+// the open and close buttons of doors, and the set-price and take buttons of a looked-at slot.
 class InteractionUI : public Component {
 public:
     explicit InteractionUI(Canvas& canvas);
@@ -25,6 +27,8 @@ public:
     Image& HoldRing() const { return *holdToInteractFillImage_; }
     Button& OpenButton() const { return *openButton_; }
     Button& CloseButton() const { return *closeButton_; }
+    Button& SetPriceButton() const { return *setPriceButton_; }
+    Button& TakeButton() const { return *takeButton_; }
 
 protected:
     void Awake() override;
@@ -36,6 +40,12 @@ private:
     void ShowLookedAt();
     void HideAll();
     void SyncOpenClose();
+    void Subscribe(InteractionController& dispatcher);
+    void SubscribeSlots(InteractionController& dispatcher);
+    void BindButtons();
+    void HideSlotButtons();
+    // Taking into the hand needs the single-product mode; until it stands ready the button stays hidden.
+    void ShowTake(bool canTake);
 
     Canvas& canvas_;
     Widget* root_ = nullptr;
@@ -45,15 +55,9 @@ private:
     Image* holdToInteractFillImage_ = nullptr;
     Button* openButton_ = nullptr;
     Button* closeButton_ = nullptr;
-    Subscription started_;
-    Subscription ended_;
-    Subscription interacted_;
-    Subscription hold_;
-    Subscription animatable_;
-    Subscription press_;
-    Subscription release_;
-    Subscription open_;
-    Subscription close_;
+    Button* setPriceButton_ = nullptr;
+    Button* takeButton_ = nullptr;
+    std::vector<Subscription> subscriptions_;
 };
 
 } // namespace qm

@@ -1,6 +1,10 @@
 #include "game/scene/StoreScene.hpp"
 
 #include "game/boxes/BoxSystem.hpp"
+#include "game/checkout/CheckoutSystem.hpp"
+#include "game/computer/ComputerSystem.hpp"
+#include "game/customers/CustomerSystem.hpp"
+#include "game/daycycle/DayCycleSystem.hpp"
 #include "game/feedback/AnimationUtility.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
@@ -8,13 +12,18 @@
 #include "game/feedback/SoundBank.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/furniture/FurnitureSystem.hpp"
+#include "game/ordering/OrderingSystem.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/InteractionUI.hpp"
+#include "game/player/OverlayUI.hpp"
 #include "game/player/PlayerRig.hpp"
 #include "game/scene/SilentAudioClock.hpp"
 #include "game/scene/StartupNotice.hpp"
 #include "game/scene/StoreGeometry.hpp"
+#include "game/sections/SectionsSystem.hpp"
 #include "game/shelves/DisplaySystem.hpp"
+#include "game/statistics/StatisticsSystem.hpp"
+#include "game/stocking/StockingSystem.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/PriceController.hpp"
@@ -69,6 +78,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     // Racks take their storage role from the box system's parts, so those come first.
     RegisterBoxSystemTemplates(scene, *s.catalog);
     RegisterDisplayParts(scene, *s.catalog);
+    RegisterCheckoutSystem(scene, *s.catalog);
     // The shell stands before anything that is rebuilt from the save is put into it.
     if (s.layout != nullptr) {
         scene.SetService<const StoreLayout>(s.layout);
@@ -87,15 +97,25 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     if (s.layout != nullptr) {
         BuildPlayer(scene, *s.layout, *s.canvas);
     }
+    // The computer registers its kind of furniture before the store's pieces are made.
+    BuildComputerSystem(scene, *s.catalog, *s.canvas);
     // Furniture first: the box system rebuilds saved racks through the furniture generator.
     BuildFurnitureSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildBoxSystem(scene, *s.catalog);
     BuildDisplaySystem(scene);
+    BuildCheckoutSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
+    BuildCustomerSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
+    BuildStockingSystem(scene, *s.canvas);
+    BuildDayCycleSystem(scene, *s.canvas, *s.catalog, s.layout);
+    BuildOrderingSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
+    BuildSectionsSystem(scene, *s.catalog);
+    BuildStatisticsSystem(scene);
 
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");
     screens.AddComponent<ResourcesUI>(*s.canvas);
     screens.AddComponent<InteractionUI>(*s.canvas);
+    screens.AddComponent<OverlayUI>(*s.canvas);
     screens.AddComponent<PriceUI>(*s.canvas);
     screens.AddComponent<NotificationUI>(*s.canvas);
     screens.AddComponent<StoreLevelUI>(*s.canvas);

@@ -48,6 +48,7 @@ bool PriceController::SetPrice(DisplaySlot& displaySlot) {
     if (displaySlot.PersonalDisplay()) {
         return false;
     }
+    priceViewTransform_ = &displaySlot.GetSetPriceTransform();
     return SetPrice(TargetOf(displaySlot));
 }
 

@@ -14,6 +14,7 @@
 namespace qm {
 
 class DisplaySlot;
+class Transform;
 struct ProductSO;
 
 // Owns the store-wide shelf prices (one per product and, for cards, per rarity) and the state of
@@ -90,6 +91,8 @@ public:
     bool ScreenShown() const { return screenShown_; }
     bool TerminalShown() const { return terminalShown_; }
     const PricingTarget& Target() const { return target_; }
+    // Where the price camera looks at the slot being priced from; null when no slot gave one.
+    const Transform* PriceViewTransform() const { return priceViewTransform_; }
 
     Event<int> OnConfirmPrice; // the product whose price was just written
     Event<> OnScreenChanged;   // any shown text, colour or panel changed
@@ -110,6 +113,7 @@ private:
 
     SharedList<std::shared_ptr<ProductPrice>> priceList_ = MakeSharedList<std::shared_ptr<ProductPrice>>();
     PricingTarget target_;
+    const Transform* priceViewTransform_ = nullptr;
     float currentPrice_ = 0.0f;
     float sliderMin_ = 0.0f;
     float sliderMax_ = 0.0f;

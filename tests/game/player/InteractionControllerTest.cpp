@@ -1,13 +1,26 @@
 #include "game/player/InteractionController.hpp"
 
+#include "game/ads/AdsManager.hpp"
+#include "game/computer/ComputerInteraction.hpp"
+#include "game/computer/ComputerManager.hpp"
+#include "game/player/HoldController.hpp"
 #include "game/player/Interaction.hpp"
 #include "game/player/InteractionUI.hpp"
 #include "game/player/Layers.hpp"
+#include "game/player/MovementUI.hpp"
+#include "game/player/OverlayUI.hpp"
+#include "game/shelves/PriceTag.hpp"
+#include "game/stocking/StockingTesting.hpp"
+#include "game/store/PriceController.hpp"
+#include "game/store/PriceUI.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/ui/Slider.hpp"
+#include "platform/visual/Camera.hpp"
+#include "platform/visual/WorldText.hpp"
 #include "support/TestScene.hpp"
 
 #include <gtest/gtest.h>
@@ -16,11 +29,11 @@
 namespace qm {
 namespace {
 
-// A usable thing that records every use it gets.
+// A usable thing that records every use it gets, of a kind no mode of the game handles.
 class Gadget : public Component, public IInteractable {
 public:
     explicit Gadget(InteractType gesture, bool lasting = false) : gesture_(gesture), lasting_(lasting) {}
-    InteractionType GetInteractionType() const override { return InteractionType::Box; }
+    InteractionType GetInteractionType() const override { return InteractionType::Standee; }
     void SetInteractionType(InteractionType) override {}
     void StartInteraction() override { highlighted = true; }
     void StopInteraction() override { highlighted = false; }
@@ -42,7 +55,7 @@ private:
 
 class GadgetInteraction : public InteractionOf<Gadget> {
 public:
-    InteractionType HandledType() const override { return InteractionType::Box; }
+    InteractionType HandledType() const override { return InteractionType::Standee; }
 };
 
 class InteractionControllerTest : public ::testing::Test {
@@ -154,6 +167,120 @@ TEST_F(InteractionControllerTest, TheHintAndTheInteractControlFollowTheLookedAtO
     game.RunFor(0.1f);
     EXPECT_FALSE(ui.Hint().ActiveSelf());
     EXPECT_FALSE(ui.InteractControl().ActiveSelf());
+}
+
+TEST_F(InteractionControllerTest, APriceSetAtTheLookedAtSlotReachesItsPriceTag) {
+    test::StockingPlayer player{game};
+    DisplaySlot& slot = test::StockingPlayer::ChestSlot(player.DefaultShelf());
+    player.Fill(slot, test::kVelvet, 3);
+    Camera* eye = Camera::Main(game.GetScene());
+    player.LookAt(slot);
+    InteractionUI& ui = *game.GetScene().FindComponent<InteractionUI>();
+    ASSERT_EQ(dispatcher.GetDisplaySlot(), &slot);
+    ASSERT_TRUE(ui.SetPriceButton().ActiveSelf());
+    EXPECT_TRUE(slot.GetActualProduct()->Outlined());
+    // Nothing can be held alone yet, so there is no take button to press.
+    EXPECT_FALSE(ui.TakeButton().ActiveSelf());
+
+    ASSERT_TRUE(ui.SetPriceButton().Click());
+    EXPECT_TRUE(PriceController::Instance()->ScreenShown());
+    EXPECT_TRUE(dispatcher.InInteraction());
+    EXPECT_FALSE(ui.SetPriceButton().ActiveSelf());
+    EXPECT_FALSE(MovementUI::Instance()->IsShown());
+    EXPECT_NE(Camera::Main(game.GetScene()), eye); // the price camera frames the slot
+    game.RunFor(0.2f);
+    EXPECT_TRUE(PriceController::Instance()->ScreenShown()); // looking around is suspended
+
+    PriceUI& priceScreen = *game.GetScene().FindComponent<PriceUI>();
+    priceScreen.PriceSlider().SetValue(4.0f);
+    ASSERT_TRUE(priceScreen.ConfirmButton().Click());
+    EXPECT_EQ(slot.GetPriceTag()->PriceText().Text(), "$4.00");
+    EXPECT_FALSE(dispatcher.InInteraction());
+    EXPECT_EQ(dispatcher.GetDisplaySlot(), nullptr);
+    EXPECT_TRUE(MovementUI::Instance()->IsShown());
+    EXPECT_EQ(Camera::Main(game.GetScene()), eye);
+
+    game.RunFor(0.2f); // still looking at it: the slot is picked again
+    EXPECT_EQ(dispatcher.GetDisplaySlot(), &slot);
+    EXPECT_TRUE(ui.SetPriceButton().ActiveSelf());
+    player.LookAway();
+    EXPECT_EQ(dispatcher.GetDisplaySlot(), nullptr);
+    EXPECT_FALSE(ui.SetPriceButton().ActiveSelf());
+    EXPECT_FALSE(slot.GetActualProduct()->Outlined());
+}
+
+TEST_F(InteractionControllerTest, LiftingTheShelfForgetsItsLookedAtSlotAndHidesThePriceButton) {
+    test::StockingPlayer player{game};
+    DisplaySlot& slot = test::StockingPlayer::ChestSlot(player.DefaultShelf());
+    player.Fill(slot, test::kVelvet, 2);
+    player.LookAt(slot);
+    InteractionUI& ui = *game.GetScene().FindComponent<InteractionUI>();
+    ASSERT_TRUE(ui.SetPriceButton().ActiveSelf());
+    game.HoldCentre(0.8f);
+    ASSERT_TRUE(dispatcher.InInteraction());
+    EXPECT_EQ(dispatcher.GetDisplaySlot(), nullptr);
+    EXPECT_FALSE(ui.SetPriceButton().ActiveSelf());
+    EXPECT_FALSE(slot.GetActualProduct()->Outlined());
+}
+
+TEST_F(InteractionControllerTest, PickingUpABoxRunsTheBoxModeUntilItIsThrown) {
+    test::StockingPlayer player{game};
+    OverlayUI& overlay = *OverlayUI::Instance();
+    EXPECT_TRUE(overlay.ComputerStoreButton().Interactable());
+    Box& box = player.PickUp(BoxSize::_15x15x15, test::kVelvet, false);
+    // While a mode runs the shortcuts into other modes are off.
+    EXPECT_FALSE(overlay.ComputerStoreButton().Interactable());
+    EXPECT_FALSE(overlay.AlbumButton().Interactable());
+    EXPECT_TRUE(player.Unit().InteractionEnabled());
+    EXPECT_TRUE(dispatcher.InInteraction());
+    EXPECT_TRUE(player.Ui().IsShown());
+    EXPECT_TRUE(player.Ui().OpenButton().ActiveSelf());
+    EXPECT_FALSE(player.Ui().CloseButton().ActiveSelf());
+    game.Look({7.0f, test::kEye, 5.0f}, {7.0f, test::kEye, 1.0f}); // free space ahead
+    game.RunFor(0.5f);
+    ASSERT_TRUE(player.Ui().ThrowButton().Click());
+    EXPECT_FALSE(dispatcher.InInteraction());
+    EXPECT_FALSE(player.Ui().IsShown());
+    EXPECT_FALSE(box.IsPicked());
+    EXPECT_TRUE(overlay.ComputerStoreButton().Interactable());
+}
+
+TEST_F(InteractionControllerTest, AGiftBoxIsTakenOnlyWhileARewardedAdIsShownForIt) {
+    AdsManager* ads = AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    test::StockingPlayer player{game};
+    Box& gift =
+        *BoxGenerator::Instance()->SpawnBox(BoxSize::_15x15x15, {7.0f, 0.5f, 4.0f}, glm::quat(1, 0, 0, 0));
+    gift.Setup(IDManager::Instance()->GetProductFromID(test::kVelvet), true);
+    game.RunFor(1.0f);
+    const glm::vec3 at = gift.GetTransform().Position();
+    game.Look({at.x, test::kEye, at.z + 1.2f}, at);
+    game.RunFor(0.2f);
+
+    ads->adsAvailable = false;
+    game.TapCentre();
+    EXPECT_EQ(game.LastToast(), "Reward Ad is not ready");
+    EXPECT_FALSE(HoldController::Instance()->IsHolding());
+    EXPECT_TRUE(gift.GiftBox());
+
+    ads->adsAvailable = true;
+    game.RunFor(0.1f);
+    game.TapCentre();
+    EXPECT_TRUE(ads->IsShowingAd());
+    EXPECT_EQ(player.Unit().HeldBox(), &gift);
+    EXPECT_FALSE(gift.GiftBox());
+}
+
+TEST_F(InteractionControllerTest, TheOverlaysPcButtonOpensTheComputerFromAnywhere) {
+    ASSERT_NE(ComputerManager::Instance()->GetAvailableComputer(), nullptr);
+    OverlayUI& overlay = *OverlayUI::Instance();
+    game.Look({7.0f, 1.6f, 5.0f}, {7.0f, 1.6f, 1.0f}); // far from the computer
+    game.RunFor(0.1f);
+    ASSERT_TRUE(overlay.ComputerStoreButton().Click());
+    EXPECT_TRUE(ComputerInteraction::Instance()->InteractionEnabled());
+    EXPECT_EQ(ComputerInteraction::Instance()->Object(), ComputerManager::Instance()->GetAvailableComputer());
+    EXPECT_TRUE(dispatcher.InInteraction());
+    EXPECT_FALSE(overlay.ComputerStoreButton().Interactable());
 }
 
 } // namespace

@@ -1,0 +1,245 @@
+#include "game/checkout/CheckoutInteraction.hpp"
+
+#include "game/feedback/MessageColors.hpp"
+#include "game/feedback/NotificationController.hpp"
+#include "game/feedback/SoundController.hpp"
+#include "game/player/InteractionController.hpp"
+#include "game/shelves/Product.hpp"
+#include "game/store/MoneyController.hpp"
+#include "game/store/ProductSO.hpp"
+#include "game/store/StoreLevelController.hpp"
+#include "platform/Format.hpp"
+#include "platform/Scene.hpp"
+#include "platform/input/TouchInput.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/TouchArea.hpp"
+#include "platform/visual/Camera.hpp"
+
+namespace qm {
+
+namespace {
+void PlayCue(AudioName cue) {
+    if (SoundController* sound = SoundController::Instance()) {
+        sound->PlayAudioClip(cue);
+    }
+}
+
+void Show(const char* message, const glm::vec4& color) {
+    if (NotificationController* notes = NotificationController::Instance()) {
+        notes->DisplayMessage(message, color);
+    }
+}
+} // namespace
+
+Checkout::State CheckoutInteraction::CheckoutState() const {
+    return Object() != nullptr ? Object()->CurrentState() : Checkout::State::Waiting;
+}
+
+PaymentType CheckoutInteraction::GetPaymentType() const {
+    return Object() != nullptr ? Object()->GetPaymentType() : PaymentType::Cash;
+}
+
+void CheckoutInteraction::Received(Checkout& /*checkout*/) {
+    OnStateChanged.Raise();
+    PlayCue(AudioName::CheckoutBell);
+}
+
+void CheckoutInteraction::OnEnable() {
+    if (Checkout* checkout = Object()) {
+        checkout->SetWorkedByPlayer(true);
+    }
+}
+
+void CheckoutInteraction::OnDisable() {
+    if (Checkout* checkout = Object()) {
+        checkout->SetWorkedByPlayer(false);
+    }
+}
+
+void CheckoutInteraction::Update(float /*dt*/) {
+    const auto* input = GetScene().GetService<TouchInput>();
+    if (Object() == nullptr || input == nullptr || input->TouchCount() == 0) {
+        return;
+    }
+    const Touch& touch = input->GetTouch(0);
+    if (touch.phase != TouchPhase::Began) {
+        return;
+    }
+    // A finger on a screen button belongs to the button.
+    if (const auto* canvas = GetScene().GetService<Canvas>()) {
+        const Widget* owner = canvas->CapturedBy(touch.fingerId);
+        if (owner != nullptr && dynamic_cast<const TouchArea*>(owner) == nullptr) {
+            return;
+        }
+    }
+    HandleTouch(touch.position);
+}
+
+void CheckoutInteraction::HandleTouch(const glm::vec2& pixel) {
+    const Checkout::State state = CheckoutState();
+    if (state == Checkout::State::Payment) {
+        return; // the screen's buttons act now
+    }
+    const Camera* camera = Camera::Main(GetScene());
+    const PhysicsWorld* world = PhysicsWorld::Find(GetScene());
+    const auto* input = GetScene().GetService<TouchInput>();
+    if (camera == nullptr || world == nullptr || input == nullptr) {
+        return;
+    }
+    const Ray ray = camera->ScreenPointToRay(pixel, input->ScreenSize());
+    const std::optional<RaycastHit> hit =
+        world->Raycast(ray, settings_.raycastDistance, settings_.interactableLayer);
+    if (!hit) {
+        return;
+    }
+    if (state == Checkout::State::Prompt) {
+        ProcessPayment();
+        return;
+    }
+    if (Product* product = hit->collider->Object().GetComponentInParent<Product>()) {
+        ScanProduct(*product);
+    }
+}
+
+glm::vec4 CheckoutInteraction::LabelColor(const Product& product, float amount) const {
+    const ProductSO* so = product.GetProductSO();
+    const float market = so != nullptr ? so->marketPrice : 0.0f;
+    const bool fair = market * MinIndicatorMultiplier <= amount && amount < market * MaxIndicatorMultiplier;
+    return fair ? MessageColors::Green : MessageColors::Red;
+}
+
+void CheckoutInteraction::ScanProduct(Product& product) {
+    Checkout* checkout = Object();
+    if (checkout == nullptr) {
+        return;
+    }
+    const Checkout::State before = checkout->CurrentState();
+    const float amount = checkout->ScanProduct(product);
+    OnProductScannedEventArgs args;
+    args.amount = amount;
+    args.color = LabelColor(product, amount);
+    const Camera* camera = Camera::Main(GetScene());
+    const auto* input = GetScene().GetService<TouchInput>();
+    if (camera != nullptr && input != nullptr) {
+        if (auto point = camera->WorldToScreenPoint(product.GetTransform().Position(), input->ScreenSize())) {
+            args.position = point->pixel + glm::vec2(0.0f, kLabelDrop);
+        }
+    }
+    OnProductScanned.Raise(args);
+    if (checkout->CurrentState() != before) {
+        OnStateChanged.Raise();
+    }
+}
+
+void CheckoutInteraction::ProcessPayment() {
+    if (Checkout* checkout = Object()) {
+        checkout->ProcessPayment();
+        OnStateChanged.Raise();
+    }
+}
+
+void CheckoutInteraction::GiveCashChange(Cash cash) {
+    if (Checkout* checkout = Object()) {
+        checkout->GiveCashChange(cash);
+    }
+}
+
+void CheckoutInteraction::GiveCoinChange(Coin coin) {
+    if (Checkout* checkout = Object()) {
+        checkout->GiveCoinChange(coin);
+    }
+}
+
+void CheckoutInteraction::UndoCashChange() {
+    if (Checkout* checkout = Object()) {
+        checkout->UndoCashChange();
+    }
+}
+
+void CheckoutInteraction::ResetCashChange() {
+    if (Checkout* checkout = Object()) {
+        checkout->ResetCashChange();
+    }
+}
+
+void CheckoutInteraction::Refuse(const char* message) {
+    Show(message, MessageColors::Red);
+    PlayCue(AudioName::Error);
+}
+
+void CheckoutInteraction::CompletePayment(float amount) {
+    if (MoneyController* money = MoneyController::Instance()) {
+        money->UpdateMoney(amount);
+    }
+    if (StoreLevelController* level = StoreLevelController::Instance()) {
+        level->UpdateStoreExperience(kCheckoutExperience);
+    }
+    Object()->CheckoutCustomer();
+    Show(kCheckoutSuccess, MessageColors::Green);
+    OnStateChanged.Raise();
+}
+
+void CheckoutInteraction::GiveCashChange() {
+    Checkout* checkout = Object();
+    if (checkout == nullptr || checkout->CurrentState() != Checkout::State::Payment) {
+        return;
+    }
+    const float given = checkout->GiveAmount();
+    const float received = checkout->ReceivedAmount();
+    if (given < checkout->ChangeAmount()) {
+        Refuse(kPaymentIncorrect);
+        return;
+    }
+    // Only change beyond what was received comes out of the store's own money; an ordinary
+    // sale adds money and goes through whatever the balance is.
+    const MoneyController* money = MoneyController::Instance();
+    if (given > received && money != nullptr && !money->HasMoney(given - received)) {
+        Refuse(kNotEnoughCash);
+        return;
+    }
+    CompletePayment(received - given);
+}
+
+void CheckoutInteraction::GiveCardChange(const std::string& totalAmountText) {
+    Checkout* checkout = Object();
+    if (checkout == nullptr || checkout->CurrentState() != Checkout::State::Payment) {
+        return;
+    }
+    float typed = 0.0f;
+    if (!ParseInvariantFloat(totalAmountText, typed)) {
+        Refuse(kInvalidAmount);
+        OnCardError.Raise();
+        return;
+    }
+    if (round2(typed) != checkout->CustomerTotalAmount()) {
+        Refuse(kPaymentIncorrect);
+        OnCardError.Raise();
+        return;
+    }
+    CompletePayment(checkout->ReceivedAmount());
+}
+
+void CheckoutInteraction::AutopayCardChange() {
+    Checkout* checkout = Object();
+    if (checkout == nullptr || checkout->CurrentState() != Checkout::State::Payment) {
+        return;
+    }
+    CompletePayment(checkout->ReceivedAmount());
+}
+
+void CheckoutInteraction::Leave() {
+    if (Checkout* checkout = Object()) {
+        checkout->Leave();
+        checkout->SetWorkedByPlayer(false);
+    }
+    ClearObject();
+    if (InteractionController* controller = InteractionController::Instance()) {
+        controller->InteractionEnd(*this);
+    } else {
+        SetInteractionEnabled(false);
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,126 @@
+#include "game/checkout/CheckoutParts.hpp"
+
+#include "game/checkout/Checkout.hpp"
+#include "game/checkout/CheckoutScreen.hpp"
+#include "game/furniture/FurnitureKinds.hpp"
+#include "game/player/Layers.hpp"
+#include "game/store/Catalog.hpp"
+#include "platform/Scene.hpp"
+#include "platform/visual/Camera.hpp"
+#include "platform/visual/MeshRenderer.hpp"
+#include "platform/visual/WorldText.hpp"
+
+#include <set>
+#include <string>
+
+namespace qm {
+
+namespace {
+constexpr float kQueueStart = 0.85f;  // in front of the counter's face
+constexpr float kScreenLine = 0.025f; // metres per text line
+constexpr glm::vec3 kScreenSize{0.4f, 0.2f, 0.02f};
+constexpr float kScreenRise = 0.2f; // the screen's centre above the counter top
+constexpr glm::vec4 kScreenColor{0.08f, 0.1f, 0.14f, 1.0f};
+constexpr float kViewPitch = -38.0f;
+
+Transform& AddPoint(GameObject& parent, const std::string& name, const glm::vec3& local, float yaw = 0.0f) {
+    GameObject& point = parent.GetScene().CreateObject(name, &parent.GetTransform());
+    point.SetLayer(parent.Layer());
+    point.GetTransform().SetLocalPosition(local);
+    point.GetTransform().SetLocalEulerAngles({0.0f, yaw, 0.0f});
+    return point.GetTransform();
+}
+
+WorldText& AddText(GameObject& screen, const char* name, const glm::vec3& at, const std::string& text = {}) {
+    GameObject& o = screen.GetScene().CreateObject(name, &screen.GetTransform());
+    o.GetTransform().SetLocalPosition(at);
+    auto& words = o.AddComponent<WorldText>(text, kScreenLine);
+    words.SetFacing(TextFacing::Fixed);
+    return words;
+}
+
+// The screen stands at the customers' end of the counter's left side and faces the one who
+// works it; its amounts are readable from behind the counter.
+CheckoutScreen& BuildScreen(GameObject& piece, const FurnitureSO& so) {
+    const glm::vec3 at{-0.5f * so.size.x + 0.22f, so.size.y + kScreenRise, 0.1f};
+    GameObject& stand = piece.GetScene().CreateObject("ScreenStand", &piece.GetTransform());
+    stand.GetTransform().SetLocalPosition({at.x, so.size.y, at.z});
+    stand.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.03f, kScreenRise, 0.03f), kScreenColor)
+        .SetOffset({0.0f, 0.5f * kScreenRise, 0.0f});
+    GameObject& screen = piece.GetScene().CreateObject("CheckoutScreen", &piece.GetTransform());
+    screen.GetTransform().SetLocalPosition(at);
+    screen.GetTransform().SetLocalEulerAngles({-15.0f, 0.0f, 0.0f});
+    screen.AddComponent<MeshRenderer>(MeshShape::Box, kScreenSize, kScreenColor)
+        .SetOffset({0.0f, 0.0f, -0.012f});
+    CheckoutScreen::Texts t;
+    t.waitingText = &AddText(screen, "WaitingText", {0.0f, 0.0f, 0.0f});
+    t.totalAmountText = &AddText(screen, "TotalAmountText", {0.0f, 0.0f, 0.0f});
+    t.cashCaptionText =
+        &AddText(screen, "CashCaptions", {-0.09f, 0.0f, 0.0f}, "Received\nTotal\nChange\nGiven");
+    t.cashReceivedAmountText = &AddText(screen, "CashReceivedAmountText", {0.1f, 1.5f * kScreenLine, 0.0f});
+    t.cashTotalAmountText = &AddText(screen, "CashTotalAmountText", {0.1f, 0.5f * kScreenLine, 0.0f});
+    t.cashChangeAmountText = &AddText(screen, "CashChangeAmountText", {0.1f, -0.5f * kScreenLine, 0.0f});
+    t.cashGiveAmountText = &AddText(screen, "CashGiveAmountText", {0.1f, -1.5f * kScreenLine, 0.0f});
+    t.cardTotalAmountText = &AddText(screen, "CardTotalAmountText", {0.0f, 0.0f, 0.0f});
+    return screen.AddComponent<CheckoutScreen>(t);
+}
+
+// Items lie in three rows across the counter at its left half and slide to the right half when
+// scanned: the counter top is turned so that its -z runs along the counter to the right.
+GridLayout CounterGrid() {
+    GridLayout grid;
+    grid.dimension = {3, 3};
+    grid.spacing = {0.18f, 0.12f, 0.16f};
+    grid.offset = {0.0f, 0.0f, 0.4f};
+    grid.scaleMultiplier = 1.0f;
+    return grid;
+}
+
+GameObject& BuildView(GameObject& piece, const FurnitureSO& so) {
+    GameObject& view = piece.GetScene().CreateObject("CheckoutCamera", &piece.GetTransform());
+    view.GetTransform().SetLocalPosition({0.0f, so.size.y + 0.75f, 0.5f * so.size.z + 0.45f});
+    view.GetTransform().SetLocalEulerAngles({kViewPitch, 0.0f, 0.0f});
+    view.AddComponent<Camera>();
+    view.SetActive(false);
+    return view;
+}
+} // namespace
+
+Furniture& AddCheckoutParts(GameObject& piece, const Furniture::Settings& settings, const FurnitureSO& so) {
+    // A counter nobody else works is on the layer the player's ray finds.
+    piece.SetLayer(Layers::Interactable);
+    Checkout::Points points;
+    points.cameraView = &BuildView(piece, so);
+    points.leaveTransform = &AddPoint(piece, "LeavePosition", {0.0f, 0.0f, 0.5f * so.size.z + 0.6f});
+    for (int i = 0; i < kCheckoutQueueLength; ++i) {
+        const float z = -(0.5f * so.size.z + kQueueStart + kCheckoutQueueSpacing * static_cast<float>(i));
+        // Queue points face the counter.
+        points.checkoutPositionTransformArray.push_back(
+            &AddPoint(piece, "CheckoutPosition" + std::to_string(i), {0.0f, 0.0f, z}, 180.0f));
+    }
+    points.gridLayoutInCheckout = CounterGrid();
+    points.productPlacementTransform = &AddPoint(piece, "ProductPlacement", {0.0f, so.size.y, 0.0f}, -90.0f);
+    points.moneySourceTransform =
+        &AddPoint(piece, "MoneySource", {0.5f * so.size.x - 0.25f, so.size.y - 0.12f, 0.2f});
+    points.moneyDestinationTransform =
+        &AddPoint(piece, "MoneyDestination", {0.5f * so.size.x - 0.3f, so.size.y + 0.005f, -0.12f});
+    points.cashierTransform =
+        &AddPoint(piece, "CashierPosition", {0.0f, 0.0f, 0.5f * so.size.z + 0.45f}, 0.0f);
+    points.screen = &BuildScreen(piece, so);
+    return piece.AddComponent<Checkout>(settings, std::move(points));
+}
+
+void RegisterCheckoutParts(Scene& scene, const Catalog& catalog) {
+    std::set<std::string> kinds;
+    for (const FurnitureSO& so : catalog.furnitureList) {
+        if (so.furnitureType == FurnitureType::CheckoutTable) {
+            kinds.insert(so.furniture);
+        }
+    }
+    FurnitureKinds& registry = FurnitureKinds::Of(scene);
+    for (const std::string& kind : kinds) {
+        registry.SetFurnitureClass(kind, AddCheckoutParts);
+    }
+}
+
+} // namespace qm

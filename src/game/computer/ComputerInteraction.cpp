@@ -1,0 +1,29 @@
+#include "game/computer/ComputerInteraction.hpp"
+
+#include "game/feedback/SoundController.hpp"
+#include "game/player/InteractionController.hpp"
+
+namespace qm {
+
+void ComputerInteraction::Received(Computer& /*computer*/) {
+    // The tutorial's "order from the PC" step would advance here once the tutorial exists.
+    if (SoundController* sound = SoundController::Instance()) {
+        sound->PlayAudioClip(AudioName::ButtonClick);
+    }
+}
+
+void ComputerInteraction::Leave() {
+    Computer* computer = CurrentComputer();
+    if (computer == nullptr) {
+        return;
+    }
+    computer->Leave();
+    ClearObject();
+    if (InteractionController* dispatcher = InteractionController::Instance()) {
+        dispatcher->InteractionEnd(*this);
+    } else {
+        SetInteractionEnabled(false);
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,83 @@
+#include "game/computer/LicensePurchaseSingleUI.hpp"
+
+#include "game/computer/PortalWidgets.hpp"
+#include "game/feedback/MessageColors.hpp"
+#include "game/feedback/ScreenStyle.hpp"
+#include "game/feedback/SoundController.hpp"
+#include "game/ordering/LicenseController.hpp"
+#include "game/store/LicenseSO.hpp"
+#include "game/store/ProductSO.hpp"
+#include "game/store/StoreLevelController.hpp"
+#include "platform/Format.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace qm {
+
+namespace {
+constexpr glm::vec4 kRowBack{0.16f, 0.24f, 0.36f, 0.9f};
+constexpr glm::vec4 kOwned{0.55f, 0.85f, 0.6f, 1.0f};
+
+std::string ProductNames(const LicenseSO& license) {
+    std::string names;
+    for (const ProductSO* product : license.products) {
+        names += (names.empty() ? "" : ", ") + product->productType + " " + product->productName;
+    }
+    return names;
+}
+} // namespace
+
+LicensePurchaseSingleUI::LicensePurchaseSingleUI(std::string name, const LicenseSO& license)
+    : Image(std::move(name)), license_(license) {
+    SetColor(kRowBack);
+    SetCornerRadius(ScreenStyle::CornerRadius);
+    SetRaycastTarget(true);
+    PortalWidgets::AddText(*this, "Title", FormatText("License {0}", {license.ID}),
+                           {{0.0f, 0.5f}, {24.0f, 26.0f}, {760.0f, 50.0f}}, ScreenStyle::ButtonSize, true);
+    productsText_ = &PortalWidgets::AddText(*this, "Products", ProductNames(license),
+                                            {{0.0f, 0.5f}, {24.0f, -26.0f}, {760.0f, 44.0f}}, 26.0f);
+    requiredStoreLevelText_ = &PortalWidgets::AddText(
+        *this, "RequiredStoreLevel", FormatText("Required Store Level: {0}", {license.requiredStoreLevel}),
+        {{1.0f, 0.5f}, {-520.0f, 20.0f}, {420.0f, 44.0f}}, ScreenStyle::BodySize);
+    costText_ = &PortalWidgets::AddText(*this, "Cost", FormatText("${0}", {license.cost}),
+                                        {{1.0f, 0.5f}, {-520.0f, -28.0f}, {420.0f, 44.0f}},
+                                        ScreenStyle::BodySize, true);
+    purchaseButton_ =
+        &PortalWidgets::AddButton(*this, "Purchase", "Buy", {{1.0f, 0.5f}, {-24.0f, 0.0f}, {220.0f, 84.0f}});
+    ownedMark_ =
+        &PortalWidgets::AddText(*this, "Owned", kOwnedText, {{1.0f, 0.5f}, {-24.0f, 0.0f}, {220.0f, 84.0f}},
+                                ScreenStyle::ButtonSize, true);
+    ownedMark_->SetColor(kOwned);
+    ownedMark_->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+
+    clicked_ = purchaseButton_->OnClick.Subscribe([this] { PurchaseLicense(); });
+    if (StoreLevelController* level = StoreLevelController::Instance()) {
+        levelUpdated_ = level->OnStoreLevelUpdated.Subscribe([this] { UpdateUI(); });
+    }
+    if (LicenseController* licenses = LicenseController::Instance()) {
+        licensePurchased_ = licenses->OnLicensePurchased.Subscribe([this] { UpdateUI(); });
+    }
+    UpdateUI();
+}
+
+void LicensePurchaseSingleUI::PurchaseLicense() {
+    if (LicenseController* licenses = LicenseController::Instance()) {
+        licenses->PurchaseLicense(license_.ID);
+    }
+    if (SoundController* sound = SoundController::Instance()) {
+        sound->PlayAudioClip(AudioName::ButtonClick);
+    }
+}
+
+void LicensePurchaseSingleUI::UpdateUI() {
+    const StoreLevelController* level = StoreLevelController::Instance();
+    const LicenseController* licenses = LicenseController::Instance();
+    const bool reached = level != nullptr && level->StoreLevel() >= license_.requiredStoreLevel;
+    const bool owned = licenses != nullptr && licenses->IsLicenseOwned(license_.ID);
+    requiredStoreLevelText_->SetColor(reached ? MessageColors::Green : MessageColors::Red);
+    purchaseButton_->SetActive(!owned);
+    purchaseButton_->SetInteractable(reached && !owned);
+    ownedMark_->SetActive(owned);
+}
+
+} // namespace qm

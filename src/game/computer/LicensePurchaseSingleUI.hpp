@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Event.hpp"
+#include "platform/ui/Image.hpp"
+
+#include <string>
+
+namespace qm {
+
+class Button;
+class Label;
+struct LicenseSO;
+
+// One license in the Manage tab: what it unlocks, the store level it needs and its price. The
+// buy button is offered only while the level is reached and the license is not owned yet.
+class LicensePurchaseSingleUI : public Image {
+public:
+    static constexpr float kHeight = 130.0f;
+    static constexpr const char* kOwnedText = "Owned";
+
+    LicensePurchaseSingleUI(std::string name, const LicenseSO& license);
+
+    void PurchaseLicense();
+    void UpdateUI();
+
+    const LicenseSO& License() const { return license_; }
+    Button& PurchaseButton() const { return *purchaseButton_; }
+    Label& OwnedMark() const { return *ownedMark_; }
+    Label& RequiredStoreLevelText() const { return *requiredStoreLevelText_; }
+    Label& CostText() const { return *costText_; }
+    Label& ProductsText() const { return *productsText_; }
+
+private:
+    const LicenseSO& license_;
+    Button* purchaseButton_ = nullptr;
+    Label* ownedMark_ = nullptr;
+    Label* requiredStoreLevelText_ = nullptr;
+    Label* costText_ = nullptr;
+    Label* productsText_ = nullptr;
+    Subscription clicked_;
+    Subscription levelUpdated_;
+    Subscription licensePurchased_;
+};
+
+} // namespace qm

@@ -1,0 +1,101 @@
+#include "game/daycycle/StoreStatusSign.hpp"
+
+#include "game/checkout/CheckoutManager.hpp"
+#include "game/daycycle/DayNightManager.hpp"
+#include "game/daycycle/StoreStatus.hpp"
+#include "game/feedback/AudioName.hpp"
+#include "game/feedback/MessageColors.hpp"
+#include "game/feedback/NotificationController.hpp"
+#include "game/feedback/SoundController.hpp"
+#include "platform/Scene.hpp"
+#include "platform/Transform.hpp"
+#include "platform/visual/MeshRenderer.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace qm {
+
+namespace {
+
+void Play(AudioName cue) {
+    if (SoundController* sound = SoundController::Instance()) {
+        sound->PlayAudioClip(cue);
+    }
+}
+
+} // namespace
+
+StoreStatusSign::StoreStatusSign(Transform& board, std::vector<MeshRenderer*> outline)
+    : board_(board), outline_(std::move(outline)) {}
+
+void StoreStatusSign::Start() {
+    StoreStatus& status = *StoreStatus::Instance();
+    statusChanged_ = status.OnStatusChanged.Subscribe([this] { TurnToStatus(); });
+    shownOpen_ = status.IsOpen();
+    board_.SetLocalRotation(glm::angleAxis(glm::radians(shownOpen_ ? 180.0f : 0.0f), glm::vec3(0, 1, 0)));
+}
+
+void StoreStatusSign::OnDestroy() {
+    statusChanged_.Reset();
+    GetScene().GetScheduler().CancelTarget(this);
+}
+
+void StoreStatusSign::StartInteraction() {
+    highlighted_ = true;
+    for (MeshRenderer* r : outline_) {
+        r->SetOutline(true);
+    }
+}
+
+void StoreStatusSign::StopInteraction() {
+    highlighted_ = false;
+    for (MeshRenderer* r : outline_) {
+        r->SetOutline(false);
+    }
+}
+
+bool StoreStatusSign::CheckoutAvailable() {
+    CheckoutManager* checkouts = CheckoutManager::Instance();
+    return checkouts != nullptr && checkouts->IsCheckoutAvailable();
+}
+
+bool StoreStatusSign::Interact(InteractType /*interactType*/) {
+    StoreStatus& status = *StoreStatus::Instance();
+    if (!status.IsOpen() && !CheckoutAvailable()) {
+        if (NotificationController* note = NotificationController::Instance()) {
+            note->DisplayMessage(kNoCheckoutMessage, MessageColors::Red);
+        }
+        Play(AudioName::Error);
+        return false;
+    }
+    const DayNightManager* clock = DayNightManager::Instance();
+    if ((clock != nullptr && clock->DayEnded()) || inAnimation_) {
+        return false;
+    }
+    inAnimation_ = true;
+    status.SetIsOpen(!status.IsOpen());
+    Play(AudioName::CheckoutBell);
+    return false;
+}
+
+void StoreStatusSign::TurnToStatus() {
+    const bool open = StoreStatus::Instance()->IsOpen();
+    if (open == shownOpen_) {
+        return;
+    }
+    shownOpen_ = open;
+    inAnimation_ = true;
+    Scheduler& scheduler = GetScene().GetScheduler();
+    // A turn that is overtaken by the next change hands over from wherever the board stands.
+    scheduler.Cancel(turnTween_);
+    const glm::quat to = glm::angleAxis(glm::radians(open ? 180.0f : 0.0f), glm::vec3(0, 1, 0));
+    turnTween_ = scheduler.RotateLocal(board_, to, kTurnSeconds)
+                     .SetEase(Ease::OutSine)
+                     .SetTarget(this)
+                     .OnComplete([this] {
+                         turnTween_ = kNoTween;
+                         inAnimation_ = false;
+                     });
+}
+
+} // namespace qm

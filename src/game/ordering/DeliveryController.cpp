@@ -1,0 +1,169 @@
+#include "game/ordering/DeliveryController.hpp"
+
+#include "game/boxes/Box.hpp"
+#include "game/boxes/BoxGenerator.hpp"
+#include "game/boxes/Storage.hpp"
+#include "game/feedback/AudioName.hpp"
+#include "game/feedback/MessageColors.hpp"
+#include "game/feedback/NotificationController.hpp"
+#include "game/feedback/SoundController.hpp"
+#include "game/furniture/Furniture.hpp"
+#include "game/furniture/FurnitureGenerator.hpp"
+#include "game/ordering/DeliveryBannerUI.hpp"
+#include "game/shelves/Display.hpp"
+#include "game/store/IDManager.hpp"
+#include "game/store/SaveController.hpp"
+#include "game/store/StoreLevelController.hpp"
+#include "platform/GameObject.hpp"
+#include "platform/Log.hpp"
+#include "platform/Scene.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace qm {
+
+void DeliveryController::Awake() {
+    deliveryOrders_ = SaveController::Instance()->Progression.DeliveryOrders;
+}
+
+void DeliveryController::Start() {
+    CheckIfDeliveryPending();
+}
+
+void DeliveryController::OnDestroy() {
+    GetScene().GetScheduler().CancelTarget(this);
+}
+
+int DeliveryController::DeliveryCount() const {
+    return SaveController::Instance()->Progression.DeliveryCount;
+}
+
+void DeliveryController::SetDeliveryItems(const std::vector<OrderLine>& productQuantityList) {
+    const bool wasEmpty = deliveryOrders_->empty();
+    deliveryOrders_->insert(deliveryOrders_->end(), productQuantityList.begin(), productQuantityList.end());
+    if (wasEmpty) {
+        CheckIfDeliveryPending();
+    }
+}
+
+void DeliveryController::Update(float /*dt*/) {
+    Deliver();
+}
+
+bool DeliveryController::IsStarted(const OrderLine& line) const {
+    return std::ranges::find(startedLines_, line) != startedLines_.end();
+}
+
+void DeliveryController::Deliver() {
+    // Started lines stay queued until their last object exists, so the oldest line not yet
+    // started is the one to take on.
+    const auto it =
+        std::ranges::find_if(*deliveryOrders_, [this](const OrderLine& l) { return !IsStarted(l); });
+    if (it != deliveryOrders_->end()) {
+        const OrderLine line = *it; // a line with nothing owed leaves the queue inside StartLine
+        StartLine(line);
+    }
+}
+
+void DeliveryController::StartLine(const OrderLine& line) {
+    startedLines_.push_back(line);
+    Scheduler& scheduler = GetScene().GetScheduler();
+    const ProductSO* product = line->productType == CartProduct::PRODUCT
+                                   ? IDManager::Instance()->GetProductFromID(line->productID)
+                                   : nullptr;
+    const int owed = line->quantity;
+    for (int i = 0; i < owed; ++i) {
+        scheduler.DelayedCall(
+            static_cast<float>(i) * kSpawnInterval,
+            [this, line, product] {
+                switch (line->productType) {
+                case CartProduct::BOX:
+                    MakeEmptyBox(*line);
+                    break;
+                case CartProduct::FURNITURE:
+                    MakeFurniture(line->productID);
+                    break;
+                case CartProduct::PRODUCT:
+                    MakeProductBox(*line, product);
+                    break;
+                }
+                WorkOffOne(line);
+            },
+            this);
+    }
+    if (owed <= 0) {
+        WorkOffOne(line);
+    }
+    ++SaveController::Instance()->Progression.DeliveryCount;
+    CheckIfDeliveryPending();
+    SoundController::Instance()->PlayAudioClip(AudioName::Pop);
+    NotificationController::Instance()->DisplayMessage(kDeliveredText, MessageColors::White);
+}
+
+void DeliveryController::WorkOffOne(const OrderLine& line) {
+    if (--line->quantity > 0) {
+        return;
+    }
+    std::erase(*deliveryOrders_, line);
+    std::erase(startedLines_, line);
+    CheckIfDeliveryPending();
+}
+
+void DeliveryController::MakeEmptyBox(const CartProductQuantity& line) {
+    Box* box = BoxGenerator::Instance()->SpawnBox(static_cast<BoxSize>(line.productID), deliveryLocation_,
+                                                  glm::identity<glm::quat>());
+    if (box == nullptr) {
+        return;
+    }
+    box->Setup(nullptr, false);
+    StoreLevelController::Instance()->UpdateStoreExperience(kEmptyBoxExperience);
+}
+
+void DeliveryController::MakeProductBox(const CartProductQuantity& line, const ProductSO* product) {
+    Box* box =
+        BoxGenerator::Instance()->SpawnBox(line.boxSize, deliveryLocation_, glm::identity<glm::quat>());
+    if (box == nullptr) {
+        return;
+    }
+    box->Setup(product, false);
+    GrantStoreExperience();
+}
+
+void DeliveryController::MakeFurniture(int furnitureID) {
+    Furniture* piece = FurnitureGenerator::Instance()->SpawnFurniture(furnitureID, deliveryLocation_,
+                                                                      glm::identity<glm::quat>());
+    if (piece == nullptr) {
+        LogError("delivery: no furniture piece " + std::to_string(furnitureID));
+        return;
+    }
+    // Each kind is kept by its own manager, loose until the player places it.
+    if (Display* display = piece->IsDisplayFurniture() ? piece->Object().GetComponent<Display>() : nullptr) {
+        display->Setup();
+    } else if (Storage* rack =
+                   piece->IsStorageFurniture() ? piece->Object().GetComponent<Storage>() : nullptr) {
+        rack->Setup();
+    } else {
+        piece->Setup();
+    }
+    GrantStoreExperience();
+}
+
+void DeliveryController::GrantStoreExperience() {
+    StoreLevelController& level = *StoreLevelController::Instance();
+    level.UpdateStoreExperience(std::max(50, 10 * level.StoreLevel()));
+}
+
+void DeliveryController::SetBannerSuppressed(bool suppressed) {
+    bannerSuppressed_ = suppressed;
+    CheckIfDeliveryPending();
+}
+
+void DeliveryController::CheckIfDeliveryPending() {
+    bannerVisible_ = !deliveryOrders_->empty() && !bannerSuppressed_;
+    if (DeliveryBannerUI* banner = DeliveryBannerUI::Instance()) {
+        banner->SetShown(bannerVisible_);
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,81 @@
+#include "game/ordering/LicenseController.hpp"
+
+#include "game/feedback/AudioName.hpp"
+#include "game/feedback/MessageColors.hpp"
+#include "game/feedback/NotificationController.hpp"
+#include "game/feedback/SoundController.hpp"
+#include "game/store/Catalog.hpp"
+#include "game/store/IDManager.hpp"
+#include "game/store/MoneyController.hpp"
+#include "game/store/ProductSO.hpp"
+#include "game/store/SaveController.hpp"
+#include "game/store/StoreLevelController.hpp"
+
+#include <algorithm>
+
+namespace qm {
+
+LicenseController::LicenseController(const Catalog& catalog) {
+    for (const LicenseSO& license : catalog.licenseList) {
+        if (license.isDefault) {
+            defaultLicenseSOList_.push_back(&license);
+        }
+    }
+}
+
+void LicenseController::Awake() {
+    ProgressionContainer& progression = SaveController::Instance()->Progression;
+    unlockedLicenseList_ = progression.UnlockedLicenseList;
+    if (unlockedLicenseList_->empty()) {
+        for (const LicenseSO* license : defaultLicenseSOList_) {
+            unlockedLicenseList_->push_back(license->ID);
+        }
+        progression.UnlockedLicenseList = unlockedLicenseList_;
+    }
+    UpdateUnlockedProducts();
+}
+
+void LicenseController::UpdateUnlockedProducts() {
+    unlockedProductsList_.clear();
+    const IDManager* ids = IDManager::Instance();
+    for (const int licenseID : *unlockedLicenseList_) {
+        const LicenseSO* license = ids->GetLicenseFromID(licenseID);
+        if (license == nullptr) {
+            continue;
+        }
+        for (const ProductSO* product : license->products) {
+            unlockedProductsList_.push_back(product->ID);
+        }
+    }
+}
+
+bool LicenseController::IsLicenseOwned(int licenseID) const {
+    return std::ranges::find(*unlockedLicenseList_, licenseID) != unlockedLicenseList_->end();
+}
+
+bool LicenseController::IsProductUnlocked(int productID) const {
+    return std::ranges::find(unlockedProductsList_, productID) != unlockedProductsList_.end();
+}
+
+void LicenseController::PurchaseLicense(int licenseID) {
+    const LicenseSO* license = IDManager::Instance()->GetLicenseFromID(licenseID);
+    if (license == nullptr || StoreLevelController::Instance()->StoreLevel() < license->requiredStoreLevel) {
+        return;
+    }
+    MoneyController& money = *MoneyController::Instance();
+    if (license->cost > money.Money()) {
+        NotificationController::Instance()->DisplayMessage(kNotEnoughCashText, MessageColors::Red);
+        SoundController::Instance()->PlayAudioClip(AudioName::Error);
+        return;
+    }
+    money.UpdateMoney(-license->cost);
+    unlockedLicenseList_->push_back(licenseID);
+    UpdateUnlockedProducts();
+    // Paid for: the license must outlive a crash right after the purchase.
+    SaveController::Instance()->Save();
+    NotificationController::Instance()->DisplayMessage(kLicenseAcquiredText, MessageColors::Green);
+    SoundController::Instance()->PlayAudioClip(AudioName::Purchase);
+    OnLicensePurchased.Raise();
+}
+
+} // namespace qm

@@ -1,0 +1,24 @@
+#include "game/ordering/OrderingSystem.hpp"
+
+#include "game/ads/AdsManager.hpp"
+#include "game/ordering/ComputerStoreController.hpp"
+#include "game/ordering/DeliveryBannerUI.hpp"
+#include "game/ordering/DeliveryController.hpp"
+#include "game/ordering/LicenseController.hpp"
+#include "game/scene/StoreLayout.hpp"
+#include "platform/Scene.hpp"
+#include "platform/ui/Canvas.hpp"
+
+namespace qm {
+
+void BuildOrderingSystem(Scene& scene, const Catalog& catalog, const StoreLayout& layout) {
+    scene.CreateObject("LicenseController").AddComponent<LicenseController>(catalog);
+    scene.CreateObject("ComputerStoreController").AddComponent<ComputerStoreController>();
+    scene.CreateObject("DeliveryController").AddComponent<DeliveryController>(layout.points.deliveryPoint);
+    if (auto* canvas = scene.GetService<Canvas>()) {
+        scene.CreateObject("AdsManager").AddComponent<AdsManager>(*canvas);
+        scene.CreateObject("DeliveryBannerUI").AddComponent<DeliveryBannerUI>(*canvas);
+    }
+}
+
+} // namespace qm

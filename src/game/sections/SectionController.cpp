@@ -1,0 +1,70 @@
+#include "game/sections/SectionController.hpp"
+
+#include "game/sections/SectionPurchase.hpp"
+#include "game/store/Catalog.hpp"
+#include "game/store/IDManager.hpp"
+#include "game/store/SaveController.hpp"
+
+#include <algorithm>
+
+namespace qm {
+
+SectionController::SectionController(const Catalog& catalog, std::vector<SectionToggle> sectionToggleList)
+    : sectionToggleList_(std::move(sectionToggleList)) {
+    for (const SectionSO& section : catalog.sectionList) {
+        if (section.isDefault) {
+            defaultSectionSOList_.push_back(&section);
+        }
+    }
+}
+
+void SectionController::Awake() {
+    ProgressionContainer& progression = SaveController::Instance()->Progression;
+    if (progression.UnlockedSectionList->empty()) {
+        for (const SectionSO* section : defaultSectionSOList_) {
+            unlockedSectionList_->push_back(section->ID);
+        }
+        progression.UnlockedSectionList = unlockedSectionList_;
+    } else {
+        unlockedSectionList_ = progression.UnlockedSectionList;
+    }
+    UpdateStructure();
+}
+
+void SectionController::PurchaseSection(int sectionID) {
+    const SectionSO* section = IDManager::Instance()->GetSectionFromID(sectionID);
+    if (section == nullptr) {
+        return;
+    }
+    const bool prerequisiteMet =
+        section->requiredSectionID == -1 || IsSectionOwned(section->requiredSectionID);
+    if (!SectionPurchaseAllowed(section->requiredStoreLevel, IsSectionOwned(sectionID), prerequisiteMet) ||
+        !PayForSection(section->cost)) {
+        return;
+    }
+    unlockedSectionList_->push_back(sectionID);
+    UpdateStructure();
+    AnnounceSectionOpened();
+    OnSectionPurchased.Raise();
+}
+
+bool SectionController::IsSectionOwned(int sectionID) const {
+    return std::find(unlockedSectionList_->begin(), unlockedSectionList_->end(), sectionID) !=
+           unlockedSectionList_->end();
+}
+
+float SectionController::GetCurrentRent() const {
+    if (unlockedSectionList_->empty()) {
+        return BASE_DAILY_RENT_COST;
+    }
+    const SectionSO* last = IDManager::Instance()->GetSectionFromID(unlockedSectionList_->back());
+    return BASE_DAILY_RENT_COST + (last != nullptr ? last->dailyRentCost : 0.0f);
+}
+
+void SectionController::UpdateStructure() {
+    if (!unlockedSectionList_->empty()) {
+        ApplySectionToggle(sectionToggleList_, unlockedSectionList_->back());
+    }
+}
+
+} // namespace qm

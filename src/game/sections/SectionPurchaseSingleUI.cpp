@@ -1,0 +1,57 @@
+#include "game/sections/SectionPurchaseSingleUI.hpp"
+
+#include "game/feedback/SoundController.hpp"
+#include "game/sections/SectionController.hpp"
+#include "game/store/SectionSO.hpp"
+#include "game/store/StoreLevelController.hpp"
+#include "platform/Format.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace qm {
+
+SectionPurchaseSingleUI::SectionPurchaseSingleUI(Widget& row, const SectionSO& section)
+    : rowWidget_(row), section_(section) {}
+
+void SectionPurchaseSingleUI::Awake() {
+    widgets_.Build(rowWidget_, FormatText(kTitleText, {section_.ID}));
+}
+
+void SectionPurchaseSingleUI::Start() {
+    SectionController* sections = SectionController::Instance();
+    StoreLevelController* level = StoreLevelController::Instance();
+    if (sections == nullptr || level == nullptr) {
+        return;
+    }
+    subscriptions_.push_back(level->OnStoreLevelUpdated.Subscribe([this] { UpdateRow(); }));
+    subscriptions_.push_back(sections->OnSectionPurchased.Subscribe([this] { UpdateRow(); }));
+    const int id = section_.ID;
+    subscriptions_.push_back(widgets_.purchaseButton->OnClick.Subscribe([sections, id] {
+        sections->PurchaseSection(id);
+        if (auto* sound = SoundController::Instance()) {
+            sound->PlayAudioClip(AudioName::ButtonClick);
+        }
+    }));
+    widgets_.requiredStoreLevelText->SetText(
+        FormatText(kRequiredStoreLevelText, {section_.requiredStoreLevel}));
+    widgets_.requiredSectionText->SetText(FormatText(kRequiredSectionText, {section_.requiredSectionID}));
+    widgets_.costText->SetText(FormatText(kCostText, {section_.cost}));
+    UpdateRow();
+}
+
+void SectionPurchaseSingleUI::UpdateRow() {
+    if (!widgets_.Alive()) {
+        return;
+    }
+    const SectionController& sections = *SectionController::Instance();
+    const int prerequisite = section_.requiredSectionID;
+    widgets_.Show(StoreLevelController::Instance()->StoreLevel() >= section_.requiredStoreLevel,
+                  prerequisite == -1 || sections.IsSectionOwned(prerequisite),
+                  sections.IsSectionOwned(section_.ID));
+}
+
+void SectionPurchaseSingleUI::OnDestroy() {
+    subscriptions_.clear();
+}
+
+} // namespace qm

@@ -1,0 +1,56 @@
+#include "game/sections/StorageSectionController.hpp"
+
+#include "game/sections/SectionPurchase.hpp"
+#include "game/store/IDManager.hpp"
+#include "game/store/SaveController.hpp"
+
+#include <algorithm>
+
+namespace qm {
+
+StorageSectionController::StorageSectionController(std::vector<SectionToggle> sectionToggleList)
+    : sectionToggleList_(std::move(sectionToggleList)) {}
+
+void StorageSectionController::Awake() {
+    unlockedStorageSectionList_ = SaveController::Instance()->Progression.UnlockedStorageSectionList;
+    UpdateStructure();
+}
+
+void StorageSectionController::PurchaseStorageSection(int storageID) {
+    const StorageSO* storage = IDManager::Instance()->GetStorageFromID(storageID);
+    if (storage == nullptr) {
+        return;
+    }
+    const bool prerequisiteMet =
+        storage->requiredStorageID == -1 || IsStorageSectionOwned(storage->requiredStorageID);
+    if (!SectionPurchaseAllowed(storage->requiredStoreLevel, IsStorageSectionOwned(storageID),
+                                prerequisiteMet) ||
+        !PayForSection(storage->cost)) {
+        return;
+    }
+    unlockedStorageSectionList_->push_back(storageID);
+    UpdateStructure();
+    AnnounceSectionOpened();
+    OnStorageSectionPurchased.Raise();
+}
+
+bool StorageSectionController::IsStorageSectionOwned(int storageID) const {
+    return std::find(unlockedStorageSectionList_->begin(), unlockedStorageSectionList_->end(), storageID) !=
+           unlockedStorageSectionList_->end();
+}
+
+float StorageSectionController::GetCurrentRent() const {
+    if (unlockedStorageSectionList_->empty()) {
+        return BASE_DAILY_RENT_COST;
+    }
+    const StorageSO* last = IDManager::Instance()->GetStorageFromID(unlockedStorageSectionList_->back());
+    return BASE_DAILY_RENT_COST + (last != nullptr ? last->dailyRentCost : 0.0f);
+}
+
+void StorageSectionController::UpdateStructure() {
+    if (!unlockedStorageSectionList_->empty()) {
+        ApplySectionToggle(sectionToggleList_, unlockedStorageSectionList_->back());
+    }
+}
+
+} // namespace qm

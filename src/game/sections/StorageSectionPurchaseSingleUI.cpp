@@ -1,0 +1,58 @@
+#include "game/sections/StorageSectionPurchaseSingleUI.hpp"
+
+#include "game/feedback/SoundController.hpp"
+#include "game/sections/StorageSectionController.hpp"
+#include "game/store/StorageSO.hpp"
+#include "game/store/StoreLevelController.hpp"
+#include "platform/Format.hpp"
+#include "platform/ui/Button.hpp"
+#include "platform/ui/Label.hpp"
+
+namespace qm {
+
+StorageSectionPurchaseSingleUI::StorageSectionPurchaseSingleUI(Widget& row, const StorageSO& section)
+    : rowWidget_(row), section_(section) {}
+
+void StorageSectionPurchaseSingleUI::Awake() {
+    widgets_.Build(rowWidget_, FormatText(kTitleText, {section_.ID}));
+}
+
+void StorageSectionPurchaseSingleUI::Start() {
+    StorageSectionController* storage = StorageSectionController::Instance();
+    StoreLevelController* level = StoreLevelController::Instance();
+    if (storage == nullptr || level == nullptr) {
+        return;
+    }
+    subscriptions_.push_back(level->OnStoreLevelUpdated.Subscribe([this] { UpdateRow(); }));
+    subscriptions_.push_back(storage->OnStorageSectionPurchased.Subscribe([this] { UpdateRow(); }));
+    const int id = section_.ID;
+    subscriptions_.push_back(widgets_.purchaseButton->OnClick.Subscribe([storage, id] {
+        storage->PurchaseStorageSection(id);
+        if (auto* sound = SoundController::Instance()) {
+            sound->PlayAudioClip(AudioName::ButtonClick);
+        }
+    }));
+    widgets_.requiredStoreLevelText->SetText(
+        FormatText(kRequiredStoreLevelText, {section_.requiredStoreLevel}));
+    widgets_.requiredSectionText->SetText(
+        FormatText(kRequiredStorageSectionText, {section_.requiredStorageID}));
+    widgets_.costText->SetText(FormatText(kCostText, {section_.cost}));
+    UpdateRow();
+}
+
+void StorageSectionPurchaseSingleUI::UpdateRow() {
+    if (!widgets_.Alive()) {
+        return;
+    }
+    const StorageSectionController& storage = *StorageSectionController::Instance();
+    const int prerequisite = section_.requiredStorageID;
+    widgets_.Show(StoreLevelController::Instance()->StoreLevel() >= section_.requiredStoreLevel,
+                  prerequisite == -1 || storage.IsStorageSectionOwned(prerequisite),
+                  storage.IsStorageSectionOwned(section_.ID));
+}
+
+void StorageSectionPurchaseSingleUI::OnDestroy() {
+    subscriptions_.clear();
+}
+
+} // namespace qm

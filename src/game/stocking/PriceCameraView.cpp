@@ -1,0 +1,77 @@
+#include "game/stocking/PriceCameraView.hpp"
+
+#include "game/player/MovementUI.hpp"
+#include "game/store/PriceController.hpp"
+#include "platform/Scene.hpp"
+#include "platform/visual/Camera.hpp"
+
+#include <glm/gtc/quaternion.hpp>
+
+namespace qm {
+
+void PriceCameraView::Awake() {
+    GameObject& view = GetScene().CreateObject("PriceCamera", &GetTransform());
+    priceCamera_ = &view.AddComponent<Camera>();
+    view.SetActive(false);
+}
+
+void PriceCameraView::Start() {
+    if (PriceController* prices = PriceController::Instance()) {
+        screenChanged_ = prices->OnScreenChanged.Subscribe([this] { Sync(); });
+    }
+}
+
+void PriceCameraView::OnDestroy() {
+    screenChanged_.Reset();
+}
+
+void PriceCameraView::Sync() {
+    const PriceController* prices = PriceController::Instance();
+    const bool shown = prices != nullptr && prices->ScreenShown();
+    if (shown == viewing_) {
+        return;
+    }
+    if (shown) {
+        Enter();
+    } else {
+        Leave();
+    }
+}
+
+void PriceCameraView::Enter() {
+    const Transform* point = PriceController::Instance()->PriceViewTransform();
+    viewing_ = true;
+    if (point == nullptr) {
+        return; // priced without a slot: the player's own view stays
+    }
+    Transform& view = priceCamera_->GetTransform();
+    view.SetPosition(point->Position());
+    // The point stands in front of its slot; the camera faces the slot it belongs to.
+    const Transform* slot = point->Parent();
+    const glm::vec3 towards = slot != nullptr ? slot->Position() - point->Position() : point->Forward();
+    if (glm::length(towards) > 1e-5f) {
+        view.SetRotation(glm::quatLookAt(glm::normalize(towards), glm::vec3(0.0f, 1.0f, 0.0f)));
+    }
+    playerCamera_ = Camera::Main(GetScene());
+    priceCamera_->Object().SetActive(true);
+    if (playerCamera_ != nullptr && playerCamera_ != priceCamera_) {
+        playerCamera_->SetEnabled(false);
+    }
+    if (MovementUI* movement = MovementUI::Instance()) {
+        movement->Hide();
+    }
+}
+
+void PriceCameraView::Leave() {
+    viewing_ = false;
+    priceCamera_->Object().SetActive(false);
+    if (playerCamera_ != nullptr && playerCamera_ != priceCamera_) {
+        playerCamera_->SetEnabled(true);
+    }
+    playerCamera_ = nullptr;
+    if (MovementUI* movement = MovementUI::Instance()) {
+        movement->Show();
+    }
+}
+
+} // namespace qm

@@ -1,0 +1,209 @@
+#include "CheckoutTesting.hpp"
+#include "game/furniture/FurnitureInteraction.hpp"
+#include "game/player/HoldController.hpp"
+#include "game/statistics/DailyStatisticsManager.hpp"
+#include "game/store/ProductSO.hpp"
+#include "platform/Format.hpp"
+#include "platform/ui/Label.hpp"
+#include "platform/visual/WorldText.hpp"
+
+namespace qm {
+namespace {
+
+using test::CheckoutFixture;
+
+class CheckoutCounterTest : public CheckoutFixture {};
+
+TEST_F(CheckoutCounterTest, CustomersTakeTheQueuePointsInTheOrderTheyJoin) {
+    const auto& points = Counter().GetPoints().checkoutPositionTransformArray;
+    ASSERT_GE(points.size(), 3u);
+    std::vector<Customer*> queue;
+    for (int i = 0; i < 3; ++i) {
+        queue.push_back(&Join());
+    }
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        EXPECT_EQ(queue[i]->CheckoutTransform(), points[i]) << i;
+        EXPECT_EQ(queue[i]->ShouldCheckout(), i == 0) << i;
+    }
+    EXPECT_EQ(Counter().GetCurrentCustomer(), queue.front());
+    EXPECT_EQ(Counter().CustomerCount(), 3);
+
+    // The queue is full when every point is taken, and then nobody is sent to the counter.
+    while (Counter().HasCustomerCapacity()) {
+        Join();
+    }
+    EXPECT_EQ(Counter().CustomerCount(), static_cast<int>(points.size()));
+    EXPECT_EQ(CheckoutManager::Instance()->GetAvailableCheckout(), nullptr);
+    EXPECT_FALSE(CheckoutManager::Instance()->IsCheckoutAvailable());
+
+    // The first one walks up to the counter; the others wait at their points.
+    EXPECT_TRUE(game.RunUntil([&] { return AtCounter(*queue[0]); }, 20.0f));
+    EXPECT_EQ(queue[1]->CurrentState(), Customer::State::MoveToWaiting);
+}
+
+TEST_F(CheckoutCounterTest, ItemsStillArrivingCountAsNotYetScanned) {
+    Customer& customer = Join();
+    ASSERT_TRUE(game.RunUntil([&] { return AtCounter(customer); }, 20.0f));
+    const ProductSO& product = test::RealCatalog().productList.front();
+    std::vector<Product*> items;
+    for (int i = 0; i < 3; ++i) {
+        items.push_back(TakeProductItem(game.GetScene(), product, customer.BagTransform()));
+    }
+    Counter().AddProducts(items, customer.BagTransform());
+    game.Frame();
+    EXPECT_EQ(Counter().Products().size(), 1u);
+    EXPECT_EQ(Counter().ProductCount(), 3);
+    game.RunFor(0.5f);
+    EXPECT_EQ(Counter().Products(), items);
+    for (Product* item : items) {
+        EXPECT_TRUE(item->GetTransform().IsChildOf(*Counter().GetPoints().productPlacementTransform));
+    }
+}
+
+struct ScanCase {
+    std::vector<float> prices;
+    float total;
+};
+
+class CheckoutScanTest : public CheckoutFixture, public ::testing::WithParamInterface<ScanCase> {};
+
+TEST_P(CheckoutScanTest, EachTappedItemAddsItsPriceAndTheTotalIsKeptInCents) {
+    const ScanCase& c = GetParam();
+    Serve(c.prices);
+    WorkCounter();
+    ASSERT_EQ(Counter().CurrentState(), Checkout::State::Waiting);
+    const std::vector<Product*> items = Counter().Products();
+    ASSERT_EQ(items.size(), c.prices.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        TapWorld(items[i]->GetTransform().Position());
+        EXPECT_EQ(Counter().ProductCount(), static_cast<int>(items.size() - i - 1));
+        const bool last = i + 1 == items.size();
+        EXPECT_EQ(Counter().CurrentState(), last ? Checkout::State::Prompt : Checkout::State::Scanning);
+    }
+    EXPECT_FLOAT_EQ(Counter().CustomerTotalAmount(), c.total);
+    const WorldText* total = Counter().Screen()->GetTexts().totalAmountText;
+    EXPECT_EQ(total->Text(), FormatText("<color=white>Total:</color>   ${0:0.00}", {c.total}));
+    EXPECT_TRUE(total->Visible());
+    EXPECT_FALSE(Counter().Screen()->WaitingShown());
+    // One floating price per scan.
+    EXPECT_EQ(Screen().AmountLabels().size(), std::min<std::size_t>(items.size(), 3u));
+}
+
+INSTANTIATE_TEST_SUITE_P(Prices, CheckoutScanTest,
+                         ::testing::Values(ScanCase{{4.00f}, 4.00f}, ScanCase{{4.00f, 3.45f}, 7.45f},
+                                           ScanCase{{1.10f, 2.20f, 3.30f}, 6.60f},
+                                           // A half cent goes to the even cent.
+                                           ScanCase{{0.125f}, 0.12f}, ScanCase{{0.375f}, 0.38f}));
+
+TEST_F(CheckoutCounterTest, TheFloatingPriceIsGreenOnlyNearTheMarketPrice) {
+    const float market = test::RealCatalog().productList.front().marketPrice;
+    ASSERT_GT(market, 0.0f);
+    Serve({market, market * 0.5f, market * 2.0f});
+    WorkCounter();
+    ScanAll();
+    const auto& labels = Screen().AmountLabels();
+    ASSERT_EQ(labels.size(), 3u);
+    const glm::vec4 green{0.0f, 1.0f, 0.0f, 1.0f};
+    const glm::vec4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    EXPECT_EQ(labels[0]->Text().Color(), green);
+    EXPECT_EQ(labels[1]->Text().Color(), red);
+    EXPECT_EQ(labels[2]->Text().Color(), red);
+    EXPECT_EQ(labels[0]->Text().Text(), FormatText("${0:0.00}", {market}));
+}
+
+class CheckoutLiftTest : public CheckoutFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CheckoutLiftTest, ACounterWithAQueueStaysWhereItIsEvenWithTheStoreClosed) {
+    const bool queued = GetParam();
+    if (queued) {
+        Join();
+    }
+    game.Look(kPlayerEye, kCounterBody);
+    game.Frame();
+    game.HoldCentre(1.0f);
+    FurnitureInteraction& move = *FurnitureInteraction::Instance();
+    if (queued) {
+        EXPECT_EQ(game.LastToast(), Checkout::kCantPickUpMessage);
+        EXPECT_EQ(move.MovedFurniture(), nullptr);
+        EXPECT_FALSE(HoldController::Instance()->IsHolding());
+        EXPECT_TRUE(Counter().IsPlaced());
+        EXPECT_TRUE(Counter().IsAvailable());
+    } else {
+        EXPECT_NE(game.LastToast(), Checkout::kCantPickUpMessage);
+        ASSERT_NE(move.MovedFurniture(), nullptr);
+        EXPECT_EQ(move.MovedFurniture()->FurnitureID(), 11);
+        // Lifted, it takes no customers.
+        EXPECT_TRUE(CheckoutManager::Instance()->Checkouts().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Queue, CheckoutLiftTest, ::testing::Bool());
+
+TEST_F(CheckoutCounterTest, FinishingACustomerFreesTheCounterForTheNextInLine) {
+    const auto& points = Counter().GetPoints().checkoutPositionTransformArray;
+    Customer& first = Serve({4.00f, 3.45f});
+    Customer& second = Join();
+    const int served = DailyStatisticsManager::Instance()->TotalCustomers();
+    WorkCounter();
+    ScanAll();
+    TakePayment();
+    // Exactly the change due: 2.55 from a ten.
+    for (Button* b : {&Screen().CashButton(Cash::One), &Screen().CashButton(Cash::One),
+                      &Screen().CoinButton(Coin::Fifty), &Screen().CoinButton(Coin::Five)}) {
+        Press(*b);
+    }
+    Press(Screen().CashOKButton());
+    EXPECT_EQ(game.LastToast(), CheckoutInteraction::kCheckoutSuccess);
+
+    EXPECT_EQ(Counter().CurrentState(), Checkout::State::Waiting);
+    EXPECT_TRUE(Counter().Screen()->WaitingShown());
+    EXPECT_EQ(Counter().CustomerCount(), 1);
+    EXPECT_EQ(Counter().GetCurrentCustomer(), &second);
+    EXPECT_EQ(first.CurrentState(), Customer::State::MoveToExit);
+    EXPECT_EQ(second.CheckoutTransform(), points[0]);
+    EXPECT_TRUE(second.ShouldCheckout());
+    EXPECT_TRUE(Counter().Products().empty());
+    EXPECT_EQ(Counter().ProductCount(), 0);
+    EXPECT_EQ(Counter().MoneyStackCount(), 0);
+    EXPECT_EQ(DailyStatisticsManager::Instance()->TotalCustomers(), served + 1);
+    EXPECT_TRUE(Screen().LeaveButton().ActiveInHierarchy());
+    EXPECT_TRUE(Counter().HasCustomerCapacity());
+
+    // The next customer steps up and the counter serves it like the first.
+    ASSERT_TRUE(game.RunUntil([&] { return AtCounter(second); }, 20.0f));
+    HandOver(second, {1.50f});
+    ScanAll();
+    EXPECT_EQ(Counter().CurrentState(), Checkout::State::Prompt);
+    EXPECT_FLOAT_EQ(Counter().CustomerTotalAmount(), 1.50f);
+}
+
+TEST_F(CheckoutCounterTest, LeavingTheCounterGivesTheViewBackBetweenCustomers) {
+    Camera* playerView = Camera::Main(game.GetScene());
+    WorkCounter();
+    EXPECT_NE(Camera::Main(game.GetScene()), playerView);
+    Press(Screen().LeaveButton());
+    EXPECT_FALSE(Unit().InteractionEnabled());
+    EXPECT_EQ(Camera::Main(game.GetScene()), playerView);
+    EXPECT_FALSE(Screen().Screen().ActiveInHierarchy());
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+TEST_F(CheckoutCounterTest, TheSavedCounterServesAgainAfterARestart) {
+    const glm::vec3 at = Counter().GetTransform().Position();
+    game.Restart();
+    game.RunFor(0.5f);
+    ASSERT_EQ(CheckoutManager::Instance()->Checkouts().size(), 1u);
+    Checkout& counter = Counter();
+    EXPECT_TRUE(counter.IsAvailable());
+    EXPECT_NEAR(glm::distance(counter.GetTransform().Position(), at), 0.0f, 1e-3f);
+    EXPECT_TRUE(CheckoutManager::Instance()->IsCheckoutAvailable());
+    WorkCounter();
+}
+
+} // namespace
+} // namespace qm
