@@ -18,6 +18,8 @@ namespace {
 constexpr glm::vec2 kButtonSize{150.0f, 80.0f};
 constexpr float kGap = 16.0f;
 constexpr float kMargin = 30.0f;
+// The money, energy and level badges fill the corner above; the buttons line up under them.
+constexpr float kTop = 300.0f;
 
 // Hands the dispatcher an object and uses it, as a tap on it would.
 void UseAtOnce(IInteractable& object) {
@@ -38,7 +40,7 @@ void OverlayUI::Awake() {
     topLeftRT_->SetAnchor({0.0f, 1.0f});
     topLeftRT_->SetPivot({0.0f, 1.0f});
     topLeftRT_->SetAnchoredPosition({0.0f, 0.0f});
-    topLeftRT_->SetSize({3.0f * (kButtonSize.x + kGap) + kMargin, kButtonSize.y + kMargin});
+    topLeftRT_->SetSize({3.0f * (kButtonSize.x + kGap) + kMargin, kTop + kButtonSize.y});
     topLeftRT_->SetRaycastTarget(false);
     computerStoreButton_ = &AddButton("ComputerStore", "PC", 0.0f);
     albumButton_ = &AddButton("Album", "Album", kButtonSize.x + kGap);
@@ -52,7 +54,7 @@ Button& OverlayUI::AddButton(const char* name, const char* text, float x) {
     auto& button = topLeftRT_->AddChild<Button>(name);
     button.SetAnchor({0.0f, 1.0f});
     button.SetPivot({0.0f, 1.0f});
-    button.SetAnchoredPosition({kMargin + x, -kMargin});
+    button.SetAnchoredPosition({kMargin + x, -kTop});
     button.SetSize(kButtonSize);
     button.SetColor(ScreenStyle::Button);
     button.SetCornerRadius(ScreenStyle::CornerRadius);
