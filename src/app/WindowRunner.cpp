@@ -212,6 +212,11 @@ bool WindowRunner::Frame(int index) {
         input_.EndFrame(dt, canvas_, controls_);
     }
     fingers_.Apply(controls_, canvas_, touches_);
+    if (controls_.leave) {
+        if (InteractionController* dispatcher = InteractionController::Instance()) {
+            dispatcher->LeaveCurrentMode();
+        }
+    }
     canvas_.DispatchTouches(touches_);
     if (controls_.toggleFullscreen) {
         window_.ToggleFullscreen();

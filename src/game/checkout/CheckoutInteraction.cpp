@@ -229,6 +229,14 @@ void CheckoutInteraction::AutopayCardChange() {
     CompletePayment(checkout->ReceivedAmount());
 }
 
+bool CheckoutInteraction::TryLeave() {
+    if (Object() == nullptr || CheckoutState() != Checkout::State::Waiting) {
+        return false;
+    }
+    Leave();
+    return true;
+}
+
 void CheckoutInteraction::Leave() {
     if (Checkout* checkout = Object()) {
         checkout->Leave();

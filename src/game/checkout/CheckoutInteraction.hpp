@@ -59,6 +59,8 @@ public:
     void GiveCardChange(const std::string& totalAmountText);
     void AutopayCardChange();
     void Leave();
+    // Only between customers, when the screen offers its leave button.
+    bool TryLeave() override;
 
     float MinIndicatorMultiplier = 0.9f;
     float MaxIndicatorMultiplier = 1.3f;

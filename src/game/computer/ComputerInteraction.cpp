@@ -26,4 +26,12 @@ void ComputerInteraction::Leave() {
     }
 }
 
+bool ComputerInteraction::TryLeave() {
+    if (Object() == nullptr) {
+        return false;
+    }
+    Leave();
+    return true;
+}
+
 } // namespace qm

@@ -15,6 +15,7 @@ public:
     // Back to walking: the portal closes, the player stands at the computer's leave point and
     // the mode ends. Nothing happens when no computer is in use.
     void Leave();
+    bool TryLeave() override;
 
     Computer* CurrentComputer() const { return InteractionOf<Computer>::Object(); }
 

@@ -15,6 +15,9 @@ public:
     // A value of another class than the unit's own is stored as empty.
     virtual IInteractable* GetInteractionObject() const = 0;
     virtual void SetInteractionObject(IInteractable* object) = 0;
+    // Leaves the mode as its own leave control would (the Escape key asks for this); false when
+    // the mode has no way out of its own or may not be left at this moment.
+    virtual bool TryLeave() { return false; }
 
     // Writes the enabled flag first, then raises the matching event, so listeners see the new state.
     void SetInteractionEnabled(bool enabled);

@@ -260,6 +260,17 @@ void InteractionController::ReleaseHoldToInteract() {
     EndHold(true);
 }
 
+bool InteractionController::LeaveCurrentMode() {
+    std::vector<Interaction*> units;
+    Object().GetComponentsInChildren(units);
+    for (Interaction* unit : units) {
+        if (unit->InteractionEnabled() && unit->TryLeave()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Interaction* InteractionController::UnitFor(InteractionType type) const {
     std::vector<Interaction*> units;
     Object().GetComponentsInChildren(units);

@@ -38,6 +38,8 @@ public:
     // Uses the looked-at object; nothing happens when there is none.
     void Interact(InteractType interactType);
     void InteractionEnd(Interaction& interaction);
+    // Asks the running mode to leave through its own way out; false when none did.
+    bool LeaveCurrentMode();
     // The press of the on-screen interact control.
     void CheckForHoldToInteract();
     // Its release.

@@ -185,6 +185,11 @@ TEST_F(CheckoutCounterTest, LeavingTheCounterGivesTheViewBackBetweenCustomers) {
     EXPECT_FALSE(Unit().InteractionEnabled());
     EXPECT_EQ(Camera::Main(game.GetScene()), playerView);
     EXPECT_FALSE(Screen().Screen().ActiveInHierarchy());
+
+    WorkCounter();
+    ASSERT_TRUE(InteractionController::Instance()->LeaveCurrentMode()) << "Escape, as the leave button";
+    EXPECT_FALSE(Unit().InteractionEnabled());
+    EXPECT_EQ(Camera::Main(game.GetScene()), playerView);
 }
 
 } // namespace

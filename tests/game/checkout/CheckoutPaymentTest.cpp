@@ -155,6 +155,9 @@ TEST_F(CheckoutDrawerTest, UndoAndResetTakeTheChangeBackToTheDrawer) {
     WorkCounter();
     ScanAll();
     TakePayment();
+    EXPECT_FALSE(InteractionController::Instance()->LeaveCurrentMode())
+        << "Escape cannot walk away from a customer who is paying";
+    EXPECT_TRUE(Unit().InteractionEnabled());
     Press(Screen().CashUndoButton()); // nothing given yet: nothing happens
     EXPECT_FLOAT_EQ(Counter().GiveAmount(), 0.0f);
     for (Coin coin : {Coin::Fifty, Coin::TwentyFive, Coin::Ten}) {

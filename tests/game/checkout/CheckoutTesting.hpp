@@ -7,6 +7,7 @@
 #include "game/checkout/CheckoutScreen.hpp"
 #include "game/customers/Customer.hpp"
 #include "game/customers/CustomerGenerator.hpp"
+#include "game/player/InteractionController.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/shelves/ProductTemplates.hpp"
 #include "game/store/Catalog.hpp"

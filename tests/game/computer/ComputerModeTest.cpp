@@ -57,6 +57,16 @@ TEST_F(ComputerModeTest, LeavingPutsThePlayerInFrontOfTheScreenAndGivesTheContro
     EXPECT_EQ(InteractionController::Instance()->GetInteractableObject(), &StoreComputer());
 }
 
+TEST_F(ComputerModeTest, EscapeLeavesThePcModeAsItsLeaveButtonDoes) {
+    OpenPortal();
+    InteractionController& dispatcher = *InteractionController::Instance();
+    EXPECT_TRUE(dispatcher.LeaveCurrentMode());
+    EXPECT_FALSE(Pc().InteractionEnabled());
+    EXPECT_FALSE(dispatcher.InInteraction());
+    EXPECT_TRUE(MovementUI::Instance()->IsShown());
+    EXPECT_FALSE(dispatcher.LeaveCurrentMode()) << "nothing is left to leave";
+}
+
 TEST_F(ComputerModeTest, LeavingDuringTheBootShowsTheScreenSaverAgainNextTime) {
     WalkUpToComputer();
     game.TapCentre();
