@@ -86,30 +86,61 @@ IInteractable* InteractionController::InteractableOn(const Collider& collider, b
     return nullptr;
 }
 
+namespace {
+
+const GameObject& Root(const GameObject& object) {
+    const Transform* t = &object.GetTransform();
+    while (t->Parent() != nullptr) {
+        t = t->Parent();
+    }
+    return t->Owner();
+}
+
+} // namespace
+
+InteractionController::Pick InteractionController::PickAlong(const Ray& ray) const {
+    PhysicsWorld* world = PhysicsWorld::Find(GetScene());
+    if (world == nullptr) {
+        return {};
+    }
+    const std::optional<RaycastHit> hit = world->Raycast(ray, raycastDistance, interactableLayer);
+    if (!hit) {
+        return {};
+    }
+    Pick pick;
+    pick.collider = hit->collider;
+    pick.interactable = InteractableOn(*hit->collider, pick.throughParent);
+    // A box kept on a rack (by a trigger, inside the rack's body and behind its slots) is what
+    // the player aims at, not the rack around it. Items on a display stay behind the display.
+    const GameObject& piece = Root(hit->collider->Object());
+    for (const RaycastHit& further : world->RaycastAll(ray, raycastDistance, interactableLayer, true)) {
+        bool throughParent = false;
+        auto* box = dynamic_cast<Box*>(InteractableOn(*further.collider, throughParent));
+        if (box != nullptr && box != pick.interactable && box->CurrentStorageSlot() != nullptr &&
+            &Root(box->Object()) == &piece) {
+            return {box, further.collider, throughParent};
+        }
+    }
+    return pick;
+}
+
 void InteractionController::FindLookedAtObject() {
     Camera* camera = MainCamera();
-    PhysicsWorld* world = PhysicsWorld::Find(GetScene());
-    if (camera == nullptr || world == nullptr) {
+    if (camera == nullptr || PhysicsWorld::Find(GetScene()) == nullptr) {
         return;
     }
-    const std::optional<RaycastHit> hit =
-        world->Raycast(camera->ViewportCentreRay(), raycastDistance, interactableLayer);
-    if (!hit) {
+    const Pick pick = PickAlong(camera->ViewportCentreRay());
+    if (pick.collider == nullptr) {
         if (interactable_ != nullptr) {
             SetInteractable(nullptr);
         }
         return;
     }
-    if (hit->collider == lastInteracted_) {
+    if (pick.collider == lastInteracted_ || pick.interactable == nullptr) {
         return;
     }
-    bool throughParent = false;
-    IInteractable* found = InteractableOn(*hit->collider, throughParent);
-    if (found == nullptr) {
-        return;
-    }
-    lastInteracted_ = hit->collider;
-    SetInteractable(found);
+    lastInteracted_ = pick.collider;
+    SetInteractable(pick.interactable);
 }
 
 void InteractionController::SetInteractable(IInteractable* interactable) {
@@ -137,19 +168,14 @@ void InteractionController::SetInteractable(IInteractable* interactable) {
 }
 
 InteractionController::TouchHit InteractionController::HitLookedAt(const Ray& ray) const {
-    PhysicsWorld* world = PhysicsWorld::Find(GetScene());
-    if (world == nullptr || interactable_ == nullptr) {
+    if (interactable_ == nullptr) {
         return TouchHit::Miss;
     }
-    const std::optional<RaycastHit> hit = world->Raycast(ray, raycastDistance, interactableLayer);
-    if (!hit) {
+    const Pick pick = PickAlong(ray);
+    if (pick.interactable == nullptr || pick.interactable != interactable_) {
         return TouchHit::Miss;
     }
-    bool throughParent = false;
-    if (InteractableOn(*hit->collider, throughParent) != interactable_) {
-        return TouchHit::Miss;
-    }
-    return throughParent ? TouchHit::ThroughChild : TouchHit::Direct;
+    return pick.throughParent ? TouchHit::ThroughChild : TouchHit::Direct;
 }
 
 void InteractionController::ReadTouch() {

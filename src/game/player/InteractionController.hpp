@@ -97,6 +97,13 @@ private:
     enum class TouchHit { Miss, Direct, ThroughChild };
     TouchHit HitLookedAt(const Ray& ray) const;
     IInteractable* InteractableOn(const Collider& collider, bool& throughParent) const;
+    // The usable object a ray meets first, and the collider it was met through.
+    struct Pick {
+        IInteractable* interactable = nullptr;
+        const Collider* collider = nullptr;
+        bool throughParent = false;
+    };
+    Pick PickAlong(const Ray& ray) const;
     Interaction* UnitFor(InteractionType type) const;
     // An unclaimed gift box is used only while a rewarded ad is shown for it.
     bool GiftBoxAdShown(IInteractable& used) const;

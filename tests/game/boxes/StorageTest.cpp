@@ -4,6 +4,8 @@
 #include "game/boxes/StorageManager.hpp"
 #include "game/boxes/StorageSlot.hpp"
 #include "game/furniture/Furniture.hpp"
+#include "game/player/HoldController.hpp"
+#include "game/player/InteractionController.hpp"
 #include "game/player/Layers.hpp"
 #include "game/scene/StoreLayout.hpp"
 #include "game/shelves/Product.hpp"
@@ -253,6 +255,22 @@ TEST_F(StorageTest, AimingAtARackFromTheFrontFindsTheSlotBeforeTheRackItself) {
     const auto hit = world.Raycast(aim, 2.0f, Layers::Mask(Layers::Furniture), true);
     ASSERT_TRUE(hit.has_value());
     EXPECT_EQ(hit->object->GetComponent<StorageSlot>(), &top);
+}
+
+TEST_F(StorageTest, ABoxOnARackIsTakenBackByTappingItThroughTheRacksFront) {
+    Storage& rack = PlacedRack();
+    StorageSlot& bottom = *rack.StorageSlotArray().front();
+    Box& box = Rack(bottom);
+    game.RunFor(kSettle);
+    const glm::vec3 at = box.GetTransform().Position();
+    game.Look({at.x, 1.6f, at.z - 1.2f}, at); // standing in front of the rack, looking down at it
+    game.RunFor(0.2f);
+    ASSERT_EQ(InteractionController::Instance()->GetInteractableObject(), &box)
+        << "the box, not the rack whose body holds it";
+    game.TapCentre();
+    EXPECT_EQ(HoldController::Instance()->HeldObject(), &box.Object());
+    EXPECT_EQ(box.CurrentStorageSlot(), nullptr);
+    EXPECT_EQ(bottom.GetStorageBoxQuantity()->Quantity(), 0);
 }
 
 TEST_F(StorageTest, ADeliveredRackIsLooseAndServesOnlyOncePlaced) {
