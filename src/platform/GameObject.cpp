@@ -16,12 +16,20 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
-        if (!t->Owner().activeSelf_) {
-            return false;
+    // Asked for every component several times a frame; the answer only changes when some object
+    // is switched on or off or moves under another parent.
+    const std::uint64_t generation = scene_.ActivityGeneration();
+    if (activeCacheGeneration_ != generation) {
+        activeCache_ = true;
+        for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
+            if (!t->Owner().activeSelf_) {
+                activeCache_ = false;
+                break;
+            }
         }
+        activeCacheGeneration_ = generation;
     }
-    return true;
+    return activeCache_;
 }
 
 void GameObject::SetActive(bool active) {
@@ -31,6 +39,7 @@ void GameObject::SetActive(bool active) {
     const bool parentActive =
         transform_.Parent() == nullptr || transform_.Parent()->Owner().ActiveInHierarchy();
     activeSelf_ = active;
+    scene_.ActivityChanged();
     if (parentActive && !pendingDestroy_) {
         PropagateActivation(active);
     }

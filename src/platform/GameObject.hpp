@@ -101,6 +101,8 @@ private:
     std::string templateName_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    mutable std::uint64_t activeCacheGeneration_ = 0; // the scene's activity generation of activeCache_
+    mutable bool activeCache_ = true;
     bool pendingDestroy_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -22,6 +22,11 @@ namespace qm {
 // start together at BeginPlay, in creation order, before the first frame.
 class Scene {
 public:
+    // Rises whenever an object is switched on or off or changes parent, so an object can keep
+    // whether it is active in the hierarchy until then.
+    std::uint64_t ActivityGeneration() const { return activityGeneration_; }
+    void ActivityChanged() { ++activityGeneration_; }
+
     explicit Scene(std::uint64_t seed = 1);
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -116,6 +121,7 @@ private:
     std::vector<std::shared_ptr<void>> owned_;
     Time time_;
     double accumulator_ = 0.0;
+    std::uint64_t activityGeneration_ = 1;
     Scheduler scheduler_;
     TemplateRegistry templates_;
     std::unique_ptr<Random> random_;

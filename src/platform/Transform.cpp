@@ -1,5 +1,8 @@
 #include "platform/Transform.hpp"
 
+#include "platform/GameObject.hpp"
+#include "platform/Scene.hpp"
+
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/euler_angles.hpp>
@@ -98,6 +101,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent_ != nullptr) {
         parent_->children_.push_back(this);
     }
+    Owner().GetScene().ActivityChanged(); // a new parent may be switched off
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);

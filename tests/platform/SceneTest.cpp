@@ -85,6 +85,24 @@ TEST(SceneTest, InactiveObjectWakesOnlyWhenActivated) {
     EXPECT_EQ(log, (std::vector<std::string>{"c.OnDisable"}));
 }
 
+TEST(SceneTest, WhetherAnObjectIsActiveFollowsEveryParentChangeAndSwitch) {
+    Scene scene;
+    GameObject& off = scene.CreateObject("off");
+    GameObject& on = scene.CreateObject("on");
+    GameObject& child = scene.CreateObject("child", &on.GetTransform());
+    GameObject& grandchild = scene.CreateObject("grandchild", &child.GetTransform());
+    off.SetActive(false);
+    ASSERT_TRUE(grandchild.ActiveInHierarchy()); // asked once, so the answer is kept
+    child.GetTransform().SetParent(&off.GetTransform(), false);
+    EXPECT_FALSE(grandchild.ActiveInHierarchy()) << "moved under a switched-off parent";
+    off.SetActive(true);
+    EXPECT_TRUE(grandchild.ActiveInHierarchy());
+    on.SetActive(false);
+    EXPECT_TRUE(grandchild.ActiveInHierarchy()) << "no longer under the object switched off";
+    child.GetTransform().SetParent(&on.GetTransform(), false);
+    EXPECT_FALSE(grandchild.ActiveInHierarchy());
+}
+
 TEST(SceneTest, DestructionIsDeferredToTheEndOfTheFrameAndTakesChildren) {
     std::vector<std::string> log;
     Scene scene;
