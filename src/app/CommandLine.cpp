@@ -33,9 +33,10 @@ bool ParseCount(const std::string& text, int low, int high, int& out) {
     return ec == std::errc() && ptr == end && !text.empty() && out >= low && out <= high;
 }
 
-constexpr std::array<std::string_view, 9> kValued = {"--seconds", "--save-dir",   "--seed",
-                                                     "--content", "--screenshot", "--frames",
-                                                     "--width",   "--height",     "--bench-frames"};
+constexpr std::array<std::string_view, 11> kValued = {
+    "--seconds", "--save-dir", "--seed",         "--content", "--screenshot",     "--frames",
+    "--width",   "--height",   "--bench-frames", "--record",  "--bench-customers"};
+constexpr int kMaxBenchCustomers = 1000;
 
 bool TakesValue(const std::string& flag) {
     for (std::string_view known : kValued) {
@@ -64,6 +65,12 @@ std::string Apply(CommandLine& cl, const std::string& a, const std::string& v) {
             return a + ": '" + v + "' is not a number of frames";
         }
         (a == "--frames" ? cl.frames : cl.benchFrames) = n;
+    } else if (a == "--bench-customers") {
+        int n = 0;
+        if (!ParseCount(v, 1, kMaxBenchCustomers, n)) {
+            return a + ": '" + v + "' is not a number of customers (1 to 1000)";
+        }
+        cl.benchCustomers = n;
     } else if (a == "--width" || a == "--height") {
         int n = 0;
         if (!ParseCount(v, kMinWindowSide, kMaxWindowSide, n)) {
@@ -71,7 +78,9 @@ std::string Apply(CommandLine& cl, const std::string& a, const std::string& v) {
         }
         (a == "--width" ? cl.width : cl.height) = n;
     } else if (v.empty()) {
-        return a + " needs " + (a == "--screenshot" ? "a file" : "a folder");
+        return a + " needs " + (a == "--screenshot" || a == "--record" ? "a file" : "a folder");
+    } else if (a == "--record") {
+        cl.record = v;
     } else if (a == "--save-dir") {
         cl.saveDir = v;
     } else if (a == "--screenshot") {
@@ -82,10 +91,75 @@ std::string Apply(CommandLine& cl, const std::string& a, const std::string& v) {
     return {};
 }
 
+// `replay FILE` takes the save folder and the content folder, nothing that needs a window.
+ParseResult ParseReplay(const std::vector<std::string>& args) {
+    CommandLine cl;
+    if (args.size() < 2 || args[1].empty() || args[1][0] == '-') {
+        return {std::nullopt, "replay needs a replay file"};
+    }
+    cl.replay = args[1];
+    for (std::size_t i = 2; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+            continue;
+        }
+        if (a != "--save-dir" && a != "--content") {
+            return {std::nullopt, "replay takes only --save-dir and --content, not '" + a + "'"};
+        }
+        if (i + 1 >= args.size()) {
+            return {std::nullopt, a + " needs a value"};
+        }
+        if (std::string error = Apply(cl, a, args[++i]); !error.empty()) {
+            return {std::nullopt, error};
+        }
+    }
+    return {cl, {}};
+}
+
+constexpr int kMaxSimDays = 100000;
+
+// `sim --days N [--seed S] [--save-dir DIR] [--report FILE] [--content DIR]`, nothing that
+// needs a window.
+ParseResult ParseSim(const std::vector<std::string>& args) {
+    CommandLine cl;
+    cl.sim = true;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+            continue;
+        }
+        if (a != "--days" && a != "--seed" && a != "--save-dir" && a != "--report" && a != "--content") {
+            return {std::nullopt,
+                    "sim takes only --days, --seed, --save-dir, --report and --content, not '" + a + "'"};
+        }
+        if (i + 1 >= args.size()) {
+            return {std::nullopt, a + " needs a value"};
+        }
+        const std::string& v = args[++i];
+        if (a == "--days") {
+            if (!ParseCount(v, 1, kMaxSimDays, cl.simDays)) {
+                return {std::nullopt, "--days: '" + v + "' is not a number of days (1 to 100000)"};
+            }
+        } else if (a == "--report") {
+            if (v.empty()) {
+                return {std::nullopt, "--report needs a file"};
+            }
+            cl.simReport = v;
+        } else if (std::string error = Apply(cl, a, v); !error.empty()) {
+            return {std::nullopt, error};
+        }
+    }
+    return {cl, {}};
+}
+
 } // namespace
 
 std::string UsageText() {
     return "usage: quillmere [options]\n"
+           "       quillmere replay FILE [--save-dir DIR] [--content DIR]\n"
+           "       quillmere sim --days N [--seed S] [--save-dir DIR] [--report FILE.html]\n"
            "  --headless          run the store without a window and print what happens\n"
            "  --seconds N         game seconds to run, then save and quit\n"
            "  --save-dir DIR      where the save lives (default: " +
@@ -99,6 +173,13 @@ std::string UsageText() {
            "  --screenshot FILE   write the last frame as a PNG, then quit (200 frames unless --frames)\n"
            "  --frames N          draw N frames of a fixed walk through the store, then quit\n"
            "  --bench-frames N    time N frames of that walk and print the median and 95th percentile\n"
+           "  --open-store        stock and price the shelves, open the store and work the counters\n"
+           "  --bench-customers N the same, and keep N customers in the store\n"
+           "  --record FILE       write the window's input to FILE, to play back with 'replay'\n"
+           "  replay FILE         play a recorded run without a window and print its state hash\n"
+           "                      (from a new store unless --save-dir holds the recorded save)\n"
+           "  sim                 the store plays itself headless: a line per day, then its state hash\n"
+           "                      (--days N days, in memory unless --save-dir; --report writes HTML plots)\n"
            "  --help              show this text\n"
            "In the window: WASD or the arrow keys walk, drag on the right half to look, drag on the\n"
            "left half to walk with the stick, E, a left click or the wheel uses, holding E or the right\n"
@@ -116,6 +197,12 @@ std::string DefaultSaveDir() {
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    if (!args.empty() && args[0] == "replay") {
+        return ParseReplay(args);
+    }
+    if (!args.empty() && args[0] == "sim") {
+        return ParseSim(args);
+    }
     CommandLine cl;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -125,6 +212,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             cl.help = true;
         } else if (a == "--fullscreen") {
             cl.fullscreen = true;
+        } else if (a == "--open-store") {
+            cl.openStore = true;
         } else if (TakesValue(a)) {
             if (i + 1 >= args.size()) {
                 return {std::nullopt, a + " needs a value"};
@@ -136,9 +225,10 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             return {std::nullopt, "unknown option '" + a + "'"};
         }
     }
-    if (cl.headless && (!cl.screenshot.empty() || cl.frames || cl.benchFrames || cl.fullscreen)) {
-        return {std::nullopt,
-                "--screenshot, --frames, --bench-frames and --fullscreen need the window, not --headless"};
+    if (cl.headless &&
+        (!cl.screenshot.empty() || cl.frames || cl.benchFrames || cl.fullscreen || !cl.record.empty())) {
+        return {std::nullopt, "--screenshot, --frames, --bench-frames, --fullscreen and --record need the "
+                              "window, not --headless"};
     }
     if (!cl.screenshot.empty() && !cl.frames) {
         cl.frames = kDefaultScreenshotFrames;

@@ -23,9 +23,24 @@ struct CommandLine {
     std::optional<int> frames;      // frames to draw, then quit
     std::optional<int> benchFrames; // frames to time, then report and quit
 
+    // A store run without a player: shelves stocked and priced, the sign turned to open, the
+    // counters worked (StoreHand); with benchCustomers the allowance is held at that many.
+    bool openStore = false;
+    std::optional<int> benchCustomers;
+    std::string record; // a replay file to write the run's input into
+
+    // `quillmere replay FILE`: plays a recorded run headless instead of any of the above.
+    std::string replay;
+
+    // `quillmere sim`: the store plays itself headless for simDays days.
+    bool sim = false;
+    int simDays = 1;
+    std::string simReport; // an HTML page of the run's figures
+
     // Screenshots and benchmarks play a fixed script at a fixed step, so they come out the same
     // every time.
     bool Scripted() const { return frames.has_value() || benchFrames.has_value(); }
+    bool StoreHanded() const { return openStore || benchCustomers.has_value(); }
 };
 
 struct ParseResult {

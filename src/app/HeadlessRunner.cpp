@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.hpp"
 
+#include "app/StoreHand.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/scene/StoreLayoutLoader.hpp"
 #include "game/scene/StoreScene.hpp"
@@ -82,6 +83,9 @@ int RunHeadless(const CommandLine& options) {
     services.layout = &*layout.layout;
     BuildStoreScene(scene, services);
     narrator.Attach();
+    if (options.StoreHanded()) {
+        scene.CreateObject("StoreHand").AddComponent<StoreHand>(options.benchCustomers.value_or(0));
+    }
     if (!store.RecoveryMessage().empty()) {
         std::printf("%s\n", store.RecoveryMessage().c_str());
     }
@@ -95,6 +99,9 @@ int RunHeadless(const CommandLine& options) {
     scene.Quit();
     const bool saved = SaveController::Instance()->Save();
     std::printf("after %.0f game seconds: %s\n", scene.GetTime().time, Summary().c_str());
+    if (const StoreHand* hand = StoreHand::Instance()) {
+        std::printf("%s\n", hand->Describe().c_str());
+    }
     if (!saved) {
         std::fprintf(stderr, "quillmere: the store could not be saved in %s (the previous save is kept)\n",
                      saveDir.c_str());

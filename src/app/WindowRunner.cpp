@@ -2,11 +2,15 @@
 
 #include "app/KeyHintScreen.hpp"
 #include "app/ScriptedInput.hpp"
+#include "app/StoreHand.hpp"
+#include "app/replay/ContentHash.hpp"
+#include "app/replay/InputRecorder.hpp"
 #include "game/feedback/SoundBank.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/scene/StoreLayout.hpp"
 #include "game/scene/StoreLayoutLoader.hpp"
 #include "game/scene/StoreScene.hpp"
+#include "game/sim/StateHash.hpp"
 #include "game/store/CatalogLoader.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/FileSaveStore.hpp"
@@ -62,6 +66,9 @@ private:
     void PollEvents();
     void FollowCamera();
     void ApplyInteractKeys();
+    bool StartRecording();
+    void NoteTextEdit(const SDL_Event& event);
+    bool FinishRecording();
     bool Finished(int index) const;
     int Finish();
 
@@ -85,6 +92,7 @@ private:
     VirtualFingers fingers_;
     SceneLighting light_;
     std::unique_ptr<Scene> scene_;
+    InputRecorder recorder_;
 
     FrameTimes times_;
     FrameCounters lastCounters_;
@@ -119,6 +127,14 @@ void WindowRunner::BuildScene() {
     services.input = &touches_;
     services.layout = &layout_;
     BuildStoreScene(*scene_, services);
+    if (options_.StoreHanded()) {
+        auto& hand =
+            scene_->CreateObject("StoreHand").AddComponent<StoreHand>(options_.benchCustomers.value_or(0));
+        // A benchmark with customers times a store that is already full of them.
+        if (options_.benchCustomers) {
+            hand.FillStore(kFixedStep);
+        }
+    }
     if (!resumed_) {
         scene_->CreateObject("KeyHint").AddComponent<KeyHintScreen>(canvas_, controls_);
     }
@@ -134,9 +150,17 @@ void WindowRunner::PollEvents() {
         } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                                                      event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)) {
             scene_->SetFocus(event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            if (recorder_.Recording()) {
+                InputRecording::Event focus;
+                focus.focused = event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+                recorder_.Note(focus);
+            }
         }
         // A scripted run ignores the real mouse and keys so it plays the same every time.
         if (!scripted_) {
+            if (recorder_.Recording()) {
+                NoteTextEdit(event);
+            }
             input_.Handle(event, touches_, canvas_, size, controls_);
         }
     }
@@ -165,6 +189,76 @@ void WindowRunner::ApplyInteractKeys() {
             dispatcher->Interact(InteractType::Hold);
         }
     }
+}
+
+// What SdlInput does to the focused text field with this event, for the recording; read before
+// SdlInput handles it, while the focus is still the one the key meets.
+void WindowRunner::NoteTextEdit(const SDL_Event& event) {
+    using Kind = InputRecording::Event::Kind;
+    InputRecording::Event edit;
+    if (event.type == SDL_TEXTINPUT) {
+        edit.kind = Kind::Text;
+        edit.text = event.text.text;
+        recorder_.Note(edit);
+        return;
+    }
+    if (event.type != SDL_KEYDOWN || canvas_.FocusedInput() == nullptr) {
+        return;
+    }
+    const SDL_Scancode code = event.key.keysym.scancode;
+    const bool first = event.key.repeat == 0;
+    if (code == SDL_SCANCODE_BACKSPACE) {
+        edit.kind = Kind::Backspace;
+    } else if (first && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER)) {
+        edit.kind = Kind::Submit;
+    } else if (first && code == SDL_SCANCODE_ESCAPE) {
+        edit.kind = Kind::Unfocus;
+    } else {
+        return;
+    }
+    recorder_.Note(edit);
+}
+
+bool WindowRunner::StartRecording() {
+    if (options_.record.empty()) {
+        return true;
+    }
+    if (options_.StoreHanded()) {
+        std::fprintf(stderr, "quillmere: cannot record a store the hand plays: it acts without input, so a "
+                             "replay could not repeat it\n");
+        return false;
+    }
+    InputRecording header;
+    header.seed = options_.seed;
+    header.width = static_cast<int>(window_.Size().x);
+    header.height = static_cast<int>(window_.Size().y);
+    header.contentHash =
+        ContentHash(options_.contentDir.empty() ? std::string(QM_CONTENT_DIR) : options_.contentDir);
+    header.resumed = resumed_;
+    header.startHash = StateHash(*scene_);
+    std::string error;
+    if (!recorder_.Start(options_.record, header, error)) {
+        std::fprintf(stderr, "quillmere: cannot record: %s\n", error.c_str());
+        return false;
+    }
+    return true;
+}
+
+// The hash the replay must end in, printed so the two runs can be compared by eye.
+bool WindowRunner::FinishRecording() {
+    if (!recorder_.Recording()) {
+        return true;
+    }
+    const std::uint64_t hash = StateHash(*scene_);
+    char buffer[17];
+    std::printf("state hash %s\n", std::string(FormatStateHash(hash, buffer)).c_str());
+    std::string error;
+    if (!recorder_.Finish(hash, error)) {
+        std::fprintf(stderr, "quillmere: the recording is incomplete: %s\n", error.c_str());
+        return false;
+    }
+    std::printf("recorded to %s\n", options_.record.c_str());
+    return true;
 }
 
 void WindowRunner::FollowCamera() {
@@ -199,6 +293,9 @@ bool WindowRunner::Frame(int index) {
     last_ = start;
     const float dt = scripted_ ? kScriptedFrame : std::clamp(measured, 0.0f, kLongestFrame);
     seconds_ += dt;
+    if (recorder_.Recording()) {
+        recorder_.BeginFrame(dt);
+    }
 
     controls_.BeginFrame();
     touches_.BeginFrame();
@@ -212,6 +309,10 @@ bool WindowRunner::Frame(int index) {
         input_.EndFrame(dt, canvas_, controls_);
     }
     fingers_.Apply(controls_, canvas_, touches_);
+    // From here on the game sees only these touches and controls: that is what a replay feeds.
+    if (recorder_.Recording()) {
+        recorder_.Input(size, touches_, controls_);
+    }
     if (controls_.leave) {
         if (InteractionController* dispatcher = InteractionController::Instance()) {
             dispatcher->LeaveCurrentMode();
@@ -223,6 +324,9 @@ bool WindowRunner::Frame(int index) {
     }
     ApplyInteractKeys();
     scene_->Tick(dt);
+    if (recorder_.Recording()) {
+        recorder_.EndFrame(*scene_);
+    }
     FollowCamera();
     lastCounters_ = renderer_.Draw(*scene_, canvas_, {size, window_.DrawableSize(), dt, seconds_});
     const bool last = Finished(index + 1);
@@ -242,6 +346,7 @@ bool WindowRunner::Frame(int index) {
 }
 
 int WindowRunner::Finish() {
+    const bool recorded = FinishRecording();
     scene_->Quit();
     const bool saved = SaveController::Instance()->Save();
     if (options_.benchFrames) {
@@ -251,6 +356,9 @@ int WindowRunner::Finish() {
             times_.Count(), window_.DrawableSize().x, window_.DrawableSize().y, times_.Median(),
             times_.Percentile(0.95), lastCounters_.drawCalls, lastCounters_.batches, lastCounters_.instances,
             lastCounters_.texts);
+        if (const StoreHand* hand = StoreHand::Instance()) {
+            std::printf("%s\n", hand->Describe().c_str());
+        }
     }
     int code = 0;
     if (!screenshotError_.empty()) {
@@ -263,6 +371,9 @@ int WindowRunner::Finish() {
         std::fprintf(stderr, "quillmere: the store could not be saved (the previous save is kept)\n");
         code = 1;
     }
+    if (!recorded) {
+        code = 1;
+    }
     // Objects go before the sound device and the canvas they use.
     scene_.reset();
     return code;
@@ -271,6 +382,10 @@ int WindowRunner::Finish() {
 int WindowRunner::Run() {
     OpenSound();
     BuildScene();
+    if (!StartRecording()) {
+        scene_.reset();
+        return 1;
+    }
     std::printf("window %s; sound %s; font %s\n", window_.Describe().c_str(),
                 sound_ != nullptr ? sound_->Describe().c_str() : "off",
                 renderer_.Ui().Fonts().Describe().c_str());

@@ -1,5 +1,7 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "app/ReplayRunner.hpp"
+#include "app/SimRunner.hpp"
 #include "app/WindowRunner.hpp"
 
 #include <cstdio>
@@ -18,6 +20,12 @@ int main(int argc, char** argv) {
         std::fputs(qm::UsageText().c_str(), stdout);
         return 0;
     }
+    if (!options.replay.empty()) {
+        return qm::RunReplay(options);
+    }
+    if (options.sim) {
+        return qm::RunSim(options);
+    }
     if (options.headless) {
         return qm::RunHeadless(options);
     }
@@ -26,7 +34,8 @@ int main(int argc, char** argv) {
         return code;
     }
     // Screenshots and benchmarks mean nothing without a window; a plain start still plays.
-    if (options.Scripted()) {
+    // Nor does a recording: a run that was asked to record must not quietly play unrecorded.
+    if (options.Scripted() || !options.record.empty()) {
         return 1;
     }
     std::fprintf(stderr, "quillmere: running the store headless instead (see --help)\n");

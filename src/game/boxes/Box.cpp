@@ -46,6 +46,10 @@ void Box::Setup(const ProductSO* product, bool giftBox) {
         boxData_->productCount = layout != nullptr ? layout->productCount : 0;
     }
     boxData_->boxSize = boxSize_;
+    // The pose is otherwise recorded by the physics step; a save made before the first one
+    // must still bring the box back where it was made, not at the world's origin.
+    boxData_->pos = GetTransform().Position();
+    boxData_->rot = GetTransform().Rotation();
     giftBox_ = giftBox;
     RefreshLabel();
     if (!giftBox_) {

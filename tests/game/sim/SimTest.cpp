@@ -1,0 +1,161 @@
+#include "app/CommandLine.hpp"
+#include "game/customers/Customer.hpp"
+#include "game/customers/CustomerGenerator.hpp"
+#include "game/sim/AutoPlayer.hpp"
+#include "game/sim/SimReport.hpp"
+#include "game/sim/StateHash.hpp"
+#include "game/store/MoneyController.hpp"
+#include "platform/Scene.hpp"
+#include "support/TestScene.hpp"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace qm {
+namespace {
+
+struct SimRun {
+    std::vector<AutoPlayer::DayFigures> days;
+    AutoPlayer::Troubles troubles;
+    float startMoney = 0.0f;
+    std::uint64_t hash = 0;
+};
+
+// A new store played by the autoplay for a number of days, as `quillmere sim` plays it.
+SimRun Play(std::uint64_t seed, int days) {
+    test::TestScene::Options options;
+    options.seed = seed;
+    test::TestScene game(options);
+    game.GetScene().GetTime().fixedDeltaTime = SimHands::kStep;
+    AutoPlayer player(game.GetScene());
+    SimRun run;
+    run.startMoney = MoneyController::Instance()->Money();
+    player.Arrive();
+    for (int k = 0; k < days; ++k) {
+        AutoPlayer::DayFigures figures;
+        EXPECT_TRUE(player.PlayDay(figures)) << "day " << k + 1;
+        run.days.push_back(figures);
+    }
+    run.troubles = player.GetTroubles();
+    run.hash = StateHash(game.GetScene());
+    return run;
+}
+
+bool SameDay(const AutoPlayer::DayFigures& a, const AutoPlayer::DayFigures& b) {
+    return a.day == b.day && a.customers == b.customers && a.revenues == b.revenues &&
+           a.spending == b.spending && a.rent == b.rent && a.tax == b.tax && a.balance == b.balance &&
+           a.level == b.level;
+}
+
+TEST(SimTest, TheSameSeedPlaysTheSameDayAndEndsInTheSameState) {
+    const SimRun first = Play(7, 1);
+    const SimRun second = Play(7, 1);
+    ASSERT_EQ(first.days.size(), 1u);
+    ASSERT_EQ(second.days.size(), 1u);
+    EXPECT_TRUE(SameDay(first.days[0], second.days[0]));
+    EXPECT_EQ(first.hash, second.hash);
+}
+
+TEST(SimTest, AnotherSeedEndsInAnotherState) {
+    EXPECT_NE(Play(1, 1).hash, Play(2, 1).hash);
+}
+
+// The player orders, stocks, prices and serves for real: customers pay, every payment is taken
+// at the first try, and the money moves by exactly the day's figures.
+TEST(SimTest, TheMoneyFollowsTheDailyFiguresOverARun) {
+    const SimRun run = Play(3, 3);
+    ASSERT_EQ(run.days.size(), 3u);
+    float balance = run.startMoney;
+    for (const AutoPlayer::DayFigures& d : run.days) {
+        EXPECT_GT(d.customers, 0) << "day " << d.day;
+        EXPECT_GT(d.revenues, 0.0f) << "day " << d.day;
+        EXPECT_NEAR(d.balance, balance + d.revenues - d.spending - d.rent - d.tax, 0.02f) << "day " << d.day;
+        balance = d.balance;
+    }
+    EXPECT_EQ(run.days[0].day, 1);
+    EXPECT_EQ(run.days[2].day, 3);
+    EXPECT_GT(run.days[0].spending, 0.0f) << "the first morning buys the stock";
+    EXPECT_EQ(run.troubles.refusedSales, 0);
+    EXPECT_EQ(run.troubles.unseen, 0);
+    EXPECT_EQ(run.troubles.strandedBoxes, 0);
+}
+
+TEST(StateHashTest, FollowsTheSavedStateTheClockAndTheCustomers) {
+    test::TestScene game;
+    game.RunFor(0.5f);
+    Scene& scene = game.GetScene();
+    const std::uint64_t before = StateHash(scene);
+    EXPECT_EQ(StateHash(scene), before) << "reading it changes nothing";
+
+    MoneyController::Instance()->UpdateMoney(1.0f);
+    const std::uint64_t richer = StateHash(scene);
+    EXPECT_NE(richer, before);
+
+    Customer* customer =
+        CustomerGenerator::Instance()->SpawnCustomer({7.0f, 0.0f, 12.0f}, glm::quat(1, 0, 0, 0));
+    ASSERT_NE(customer, nullptr);
+    const std::uint64_t withCustomer = StateHash(scene);
+    EXPECT_NE(withCustomer, richer);
+    // Float noise under a millimetre is not a different state; a centimetre is.
+    const glm::vec3 at = customer->GetTransform().Position();
+    customer->GetTransform().SetPosition(at + glm::vec3(0.0001f, 0.0f, 0.0f));
+    EXPECT_EQ(StateHash(scene), withCustomer);
+    customer->GetTransform().SetPosition(at + glm::vec3(0.01f, 0.0f, 0.0f));
+    EXPECT_NE(StateHash(scene), withCustomer);
+}
+
+TEST(SimReportTest, APlotPerFigureWithAPointPerDayAndNoScript) {
+    std::vector<AutoPlayer::DayFigures> days(4);
+    for (int k = 0; k < 4; ++k) {
+        days[k].day = k + 1;
+        days[k].balance = 250.0f + 40.0f * static_cast<float>(k);
+        days[k].customers = 10 + k;
+        days[k].level = 1 + k / 2;
+    }
+    const std::string html = SimReportHtml(days);
+    auto count = [&html](const std::string& what) {
+        int n = 0;
+        for (std::size_t at = html.find(what); at != std::string::npos; at = html.find(what, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("<svg"), 4);
+    EXPECT_EQ(count("<circle"), 16);
+    EXPECT_EQ(count("<script"), 0);
+    EXPECT_EQ(count("http://") - count("http://www.w3.org/2000/svg"), 0) << "nothing fetched";
+    EXPECT_NE(html.find("$370.00"), std::string::npos) << "the last balance in the table";
+}
+
+struct SimArgs {
+    std::vector<std::string> args;
+    bool ok;
+    int days;
+};
+
+class SimCommandLineTest : public ::testing::TestWithParam<SimArgs> {};
+
+TEST_P(SimCommandLineTest, ParsesTheSubCommand) {
+    const SimArgs& c = GetParam();
+    const ParseResult parsed = ParseCommandLine(c.args);
+    ASSERT_EQ(parsed.options.has_value(), c.ok) << parsed.error;
+    if (c.ok) {
+        EXPECT_TRUE(parsed.options->sim);
+        EXPECT_EQ(parsed.options->simDays, c.days);
+    } else {
+        EXPECT_FALSE(parsed.error.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, SimCommandLineTest,
+    ::testing::Values(SimArgs{{"sim"}, true, 1}, SimArgs{{"sim", "--days", "12", "--seed", "5"}, true, 12},
+                      SimArgs{{"sim", "--days", "3", "--report", "r.html", "--save-dir", "d"}, true, 3},
+                      SimArgs{{"sim", "--days", "0"}, false, 0}, SimArgs{{"sim", "--days", "two"}, false, 0},
+                      SimArgs{{"sim", "--days"}, false, 0},
+                      SimArgs{{"sim", "--screenshot", "a.png"}, false, 0},
+                      SimArgs{{"sim", "--report", ""}, false, 0}));
+
+} // namespace
+} // namespace qm
