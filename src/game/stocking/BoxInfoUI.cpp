@@ -12,6 +12,9 @@
 namespace qm {
 
 namespace {
+// An empty box's picture: the colour of the cardboard it is made of.
+constexpr glm::vec4 kCardboard{0.72f, 0.55f, 0.36f, 1.0f};
+
 Label& AddLine(Widget& panel, const char* name, float y) {
     auto& label = panel.AddChild<Label>(name);
     label.SetAnchor({0.0f, 1.0f});
@@ -94,9 +97,12 @@ void BoxInfoUI::Fill(const Box& box) {
     const ProductSO* product = box.GetProduct();
     if (box.IsEmpty() || product == nullptr) {
         icon_->SetSprite(boxSpriteArray.at(static_cast<std::size_t>(box.GetBoxSize())));
+        icon_->SetColor(kCardboard);
         nameText_->SetText(std::string(kNamePrefix) + "Empty");
     } else {
         icon_->SetSprite(product->gridLayoutInDisplay.productIcon);
+        // The pictures are drawn in the product's own colour, as in the order portal's rows.
+        icon_->SetColor(glm::vec4(product->color, 1.0f));
         nameText_->SetText(std::string(kNamePrefix) + product->productType + " - " + product->productName);
     }
     countText_->SetText(FormatText(kCountPattern, {box.GetProductCount()}));
