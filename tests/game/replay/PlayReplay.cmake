@@ -44,6 +44,9 @@ if(QM_RECORD_IN)
   file(REMOVE_RECURSE "${QM_RECORD_IN}")
   set(ENV{SDL_VIDEODRIVER} offscreen)
   set(ENV{SDL_AUDIODRIVER} dummy)
+  # Under the sanitizers the GPU driver, loaded at run time, leaves allocations behind that
+  # LeakSanitizer cannot put a name to (as in the screenshot run); every other error still fails.
+  set(ENV{ASAN_OPTIONS} "$ENV{ASAN_OPTIONS}:detect_leaks=0")
   execute_process(COMMAND ${QM_EXE} --frames 240 --save-dir "${QM_RECORD_IN}/save" --record "${QM_RECORD_IN}/fresh.qmr"
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
