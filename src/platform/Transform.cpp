@@ -9,6 +9,18 @@
 
 namespace qm {
 
+namespace {
+std::uint64_t g_changeClock = 0;
+} // namespace
+
+void Transform::Touch() {
+    changeStamp_ = ++g_changeClock;
+}
+
+std::uint64_t Transform::LatestChangeStamp() {
+    return g_changeClock;
+}
+
 glm::quat QuatFromEuler(const glm::vec3& degrees) {
     const glm::vec3 r = glm::radians(degrees);
     return glm::normalize(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
@@ -25,6 +37,7 @@ glm::vec3 EulerFromQuat(const glm::quat& q) {
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     localRotation_ = QuatFromEuler(degrees);
+    Touch();
 }
 glm::vec3 Transform::LocalEulerAngles() const {
     return EulerFromQuat(localRotation_);
@@ -58,11 +71,13 @@ glm::vec3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const glm::vec3& world) {
     localPosition_ = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+    Touch();
 }
 
 void Transform::SetRotation(const glm::quat& world) {
     localRotation_ = parent_ != nullptr ? glm::normalize(glm::inverse(parent_->Rotation()) * world)
                                         : glm::normalize(world);
+    Touch();
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& world, const glm::quat& rotation) {
@@ -102,6 +117,7 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
         parent_->children_.push_back(this);
     }
     Owner().GetScene().ActivityChanged(); // a new parent may be switched off
+    Touch();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <vector>
@@ -22,9 +23,18 @@ public:
     const glm::vec3& LocalPosition() const { return localPosition_; }
     const glm::quat& LocalRotation() const { return localRotation_; }
     const glm::vec3& LocalScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
-    void SetLocalRotation(const glm::quat& r) { localRotation_ = glm::normalize(r); }
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        Touch();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        localRotation_ = glm::normalize(r);
+        Touch();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        Touch();
+    }
     void SetLocalEulerAngles(const glm::vec3& degrees);
     glm::vec3 LocalEulerAngles() const;
 
@@ -51,12 +61,20 @@ public:
     void SetParent(Transform* parent, bool keepWorld = true);
     bool IsChildOf(const Transform& other) const;
 
+    // When the local values or the parent last changed, on one clock for every transform: a
+    // stamp above one taken earlier means a change since then.
+    std::uint64_t ChangeStamp() const { return changeStamp_; }
+    static std::uint64_t LatestChangeStamp();
+
 private:
+    void Touch();
+
     GameObject& owner_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
     Transform* parent_ = nullptr;
+    std::uint64_t changeStamp_ = 0;
     std::vector<Transform*> children_;
 };
 

@@ -72,6 +72,11 @@ public:
     // What the world last took from the scene, to notice changes cheaply.
     glm::mat4 seenWorld{0.0f};
     BodyPlacement seenPlacement;
+    // What seenPlacement was worked out from: nothing between the collider and its body has
+    // changed while their stamps stay at or below this, with the same centre and body scale.
+    std::uint64_t placedAtStamp = 0;
+    glm::vec3 placedCenter{0.0f};
+    glm::vec3 placedBodyScale{1.0f};
     const Transform* seenParent = nullptr;
     int seenLayer = -1;
     // Kept active for the coming step, so that Bullet tests it against sleeping neighbours.

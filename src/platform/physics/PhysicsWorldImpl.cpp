@@ -254,6 +254,7 @@ void PhysicsWorldImpl::InsertInBody(ColliderProxy& proxy, BodyProxy& body) {
     const BodyPlacement placement = PlacementInBody(proxy.Owner(), body.Owner().GetTransform());
     proxy.BuildShape(placement.scale);
     proxy.seenPlacement = placement;
+    proxy.placedAtStamp = 0; // a new body: the next sync looks again
     body.AddChild(proxy, placement);
     body.members.push_back(&proxy);
     RefreshPairs(body);
@@ -333,13 +334,36 @@ void PhysicsWorldImpl::SyncBody(BodyProxy& body) {
     SyncChildren(body);
 }
 
+namespace {
+
+// The latest change of any transform from the collider up to, not including, its body.
+std::uint64_t LatestChangeBelow(const Transform& collider, const Transform& body) {
+    std::uint64_t latest = 0;
+    for (const Transform* t = &collider; t != nullptr && t != &body; t = t->Parent()) {
+        latest = std::max(latest, t->ChangeStamp());
+    }
+    return latest;
+}
+
+} // namespace
+
 void PhysicsWorldImpl::SyncChildren(BodyProxy& body) {
     const Transform& bodyTransform = body.Owner().GetTransform();
+    const glm::vec3 bodyScale = bodyTransform.LossyScale();
     bool changed = false;
     for (ColliderProxy* member : body.members) {
         if (member->GetPlacement() != ColliderProxy::Placement::InBody) {
             continue;
         }
+        // A shelf's items are children of its body: most steps nothing below the body moved.
+        const Collider& collider = member->Owner();
+        if (LatestChangeBelow(collider.GetTransform(), bodyTransform) <= member->placedAtStamp &&
+            collider.Center() == member->placedCenter && bodyScale == member->placedBodyScale) {
+            continue;
+        }
+        member->placedAtStamp = Transform::LatestChangeStamp();
+        member->placedCenter = collider.Center();
+        member->placedBodyScale = bodyScale;
         const BodyPlacement placement = PlacementInBody(member->Owner(), bodyTransform);
         if (placement == member->seenPlacement) {
             continue;

@@ -182,6 +182,22 @@ TEST_F(PhysicsCompoundTest, ChildMovedWithinTheBodyIsFoundWhereItWent) {
     EXPECT_NEAR(left->GetTransform().Position().z, -3.0f, 1e-4f);
 }
 
+TEST_F(PhysicsCompoundTest, AnItemFollowsTheObjectItSitsOnAndItsOwnCentreWithinTheBody) {
+    // An item on a shelf board: the board moves inside the body, then the item's centre moves.
+    GameObject& board = t.GetScene().CreateObject("board", &root.GetTransform());
+    GameObject& item = t.GetScene().CreateObject("item", &board.GetTransform());
+    auto& collider = item.AddComponent<BoxCollider>(glm::vec3(0.5f));
+    t.Run(2);
+    ASSERT_EQ(Down(item.GetTransform().Position())->object, &item);
+    board.GetTransform().SetLocalPosition({0.0f, 0.0f, 2.0f}); // two steps go by unchanged first
+    t.Run(1);
+    EXPECT_EQ(Down(item.GetTransform().Position())->object, &item);
+    EXPECT_FALSE(Down(root.GetTransform().Position()).has_value()) << "nothing is left where it was";
+    collider.SetCenter({-2.0f, 0.0f, 0.0f});
+    t.Run(1);
+    EXPECT_EQ(Down(item.GetTransform().TransformPoint({-2.0f, 0.0f, 0.0f}))->object, &item);
+}
+
 struct OverlapCase {
     const char* name;
     std::uint32_t mask;
