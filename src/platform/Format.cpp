@@ -122,25 +122,25 @@ std::size_t ScanDecimal(std::string_view text) {
     return digit ? i : 0;
 }
 
-std::optional<std::string> FormatArgument(const FormatArg& arg, std::string_view spec) {
+std::optional<std::string> FormatArgument(const FormatArg& arg, std::string_view style) {
     if (const auto* s = std::get_if<std::string_view>(&arg)) {
-        if (spec.empty()) {
+        if (style.empty()) {
             return std::string(*s);
         }
         return std::nullopt;
     }
     const int* i = std::get_if<int>(&arg);
     const float f = i ? static_cast<float>(*i) : std::get<float>(arg);
-    if (spec.empty()) {
+    if (style.empty()) {
         return i ? std::to_string(*i) : FormatFloat(f);
     }
-    if (spec == "0.00") {
+    if (style == "0.00") {
         return FormatFixed2(f);
     }
-    if (spec == "00") {
+    if (style == "00") {
         return i ? FormatTwoDigits(*i) : FormatRoundedTwoDigits(f);
     }
-    if (spec == "mm\\:ss") {
+    if (style == "mm\\:ss") {
         return i ? FormatMinutesAsMmSs(*i) : FormatMmSs(f);
     }
     return std::nullopt;
@@ -330,20 +330,20 @@ std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg
             i += 2;
             continue;
         }
-        // An item is "{digits}" or "{digits:spec}"; anything else leaves this brace as plain text
+        // An item is "{digits}" or "{digits:style}"; anything else leaves this brace as plain text
         // and the scan goes on, so a later well-formed item still gets its value.
         std::size_t pos = i + 1;
         while (pos < pattern.size() && IsDigit(pattern[pos])) {
             ++pos;
         }
         const std::string_view indexText = pattern.substr(i + 1, pos - i - 1);
-        std::string_view spec;
+        std::string_view style;
         bool wellFormed = !indexText.empty() && pos < pattern.size();
         if (wellFormed && pattern[pos] == ':') {
             const std::size_t close = pattern.find_first_of("{}", pos + 1);
             wellFormed = close != std::string_view::npos && pattern[close] == '}';
             if (wellFormed) {
-                spec = pattern.substr(pos + 1, close - pos - 1);
+                style = pattern.substr(pos + 1, close - pos - 1);
                 pos = close;
             }
         }
@@ -360,7 +360,7 @@ std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg
             std::size_t index = 0;
             std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
             if (index < args.size()) {
-                text = FormatArgument(args.begin()[index], spec);
+                text = FormatArgument(args.begin()[index], style);
             }
         }
         out += text ? *text : std::string(item);

@@ -35,7 +35,7 @@ void ManageTabUI::Awake() {
         auto& list = sub.AddChild<ScrollPanel>("List");
         list.StretchToParent(8.0f);
         contents_.push_back(&list);
-        subTabs_.push_back(std::make_unique<SpecializedTabUI>(button, sub, scheduler));
+        subTabs_.push_back(std::make_unique<PanelTabUI>(button, sub, scheduler));
         subTabs_.back()->SetOpenAtOnce(i == 0);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/computer/SpecializedTabUI.hpp"
+#include "game/computer/PanelTabUI.hpp"
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"
@@ -33,7 +33,7 @@ public:
     ScrollPanel& StorageContent() const { return Content(Tab::Storage); }
     ScrollPanel& ServicesContent() const { return Content(Tab::Services); }
     ScrollPanel& Content(Tab tab) const { return *contents_[static_cast<std::size_t>(tab)]; }
-    SpecializedTabUI& SubTab(Tab tab) const { return *subTabs_[static_cast<std::size_t>(tab)]; }
+    PanelTabUI& SubTab(Tab tab) const { return *subTabs_[static_cast<std::size_t>(tab)]; }
     const std::vector<LicensePurchaseSingleUI*>& LicenseRows() const { return licenseRows_; }
 
 protected:
@@ -45,7 +45,7 @@ protected:
 private:
     Widget& panel_;
     const Catalog& catalog_;
-    std::vector<std::unique_ptr<SpecializedTabUI>> subTabs_;
+    std::vector<std::unique_ptr<PanelTabUI>> subTabs_;
     std::vector<ScrollPanel*> contents_;
     std::vector<LicensePurchaseSingleUI*> licenseRows_;
     Tab currentTab_ = Tab::Licenses;

@@ -85,8 +85,7 @@ void StoreTabUI::BuildSubTabs() {
     for (int i = 0; i < 3; ++i) {
         auto& sub = area.AddChild<FadeGroup>(names[i]);
         sub.StretchToParent();
-        subTabs_.push_back(
-            std::make_unique<SpecializedTabUI>(*panel_.FindAs<Button>(buttons[i]), sub, scheduler));
+        subTabs_.push_back(std::make_unique<PanelTabUI>(*panel_.FindAs<Button>(buttons[i]), sub, scheduler));
     }
     productList_ = &subTabs_[0]->Panel().AddChild<ScrollList>("ProductList");
     productList_->StretchToParent(8.0f);

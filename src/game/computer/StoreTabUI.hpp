@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/computer/SpecializedTabUI.hpp"
+#include "game/computer/PanelTabUI.hpp"
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"
@@ -37,7 +37,7 @@ public:
     ScrollPanel& DecorsContent() const { return *decorsContent_; }
     const std::vector<FurniturePurchaseSingleUI*>& FurnitureRows() const { return furnitureRows_; }
     const std::vector<BoxPurchaseSingleUI*>& BoxRows() const { return boxRows_; }
-    SpecializedTabUI& SubTab(Tab tab) const { return *subTabs_[static_cast<std::size_t>(tab)]; }
+    PanelTabUI& SubTab(Tab tab) const { return *subTabs_[static_cast<std::size_t>(tab)]; }
 
     Button& CartButton() const { return *cartButton_; }
     Button& BuyButton() const { return *buyButton_; }
@@ -59,7 +59,7 @@ private:
 
     Widget& panel_;
     const Catalog& catalog_;
-    std::vector<std::unique_ptr<SpecializedTabUI>> subTabs_;
+    std::vector<std::unique_ptr<PanelTabUI>> subTabs_;
     Tab currentTab_ = Tab::Products;
     ScrollList* productList_ = nullptr;
     ScrollPanel* furnituresContent_ = nullptr;

@@ -8,11 +8,11 @@ class FadeGroup;
 
 // A sub-tab that also owns its panel: the panel drops in from above while it fades in, and
 // rises away fading out before it hides.
-class SpecializedTabUI : public TabUI {
+class PanelTabUI : public TabUI {
 public:
     static constexpr float kHiddenY = 950.0f;
 
-    SpecializedTabUI(Button& button, FadeGroup& panel, Scheduler& scheduler)
+    PanelTabUI(Button& button, FadeGroup& panel, Scheduler& scheduler)
         : TabUI(button, scheduler), panel_(panel) {}
 
     void OpenTab() override;

@@ -1,4 +1,4 @@
-#include "game/computer/SpecializedTabUI.hpp"
+#include "game/computer/PanelTabUI.hpp"
 
 #include "platform/Scheduler.hpp"
 #include "platform/ui/FadeGroup.hpp"
@@ -17,7 +17,7 @@ void MoveY(Scheduler& scheduler, FadeGroup& panel, float to, float seconds) {
 }
 } // namespace
 
-void SpecializedTabUI::OpenTab() {
+void PanelTabUI::OpenTab() {
     TabUI::OpenTab();
     Scheduler& scheduler = GetScheduler();
     scheduler.CancelTarget(&panel_);
@@ -28,7 +28,7 @@ void SpecializedTabUI::OpenTab() {
     MoveY(scheduler, panel_, 0.0f, kSeconds);
 }
 
-void SpecializedTabUI::CloseTab() {
+void PanelTabUI::CloseTab() {
     TabUI::CloseTab();
     Scheduler& scheduler = GetScheduler();
     scheduler.CancelTarget(&panel_);
@@ -37,7 +37,7 @@ void SpecializedTabUI::CloseTab() {
     MoveY(scheduler, panel_, kHiddenY, kSeconds);
 }
 
-void SpecializedTabUI::SetOpenAtOnce(bool open) {
+void PanelTabUI::SetOpenAtOnce(bool open) {
     TabUI::SetOpenAtOnce(open);
     GetScheduler().CancelTarget(&panel_);
     panel_.SetActive(open);
