@@ -1,5 +1,6 @@
 #include "app/ReplayRunner.hpp"
 
+#include "app/ControlKeys.hpp"
 #include "app/KeyHintScreen.hpp"
 #include "app/replay/ContentHash.hpp"
 #include "app/replay/ReplayCheck.hpp"
@@ -47,7 +48,6 @@ private:
     void BuildScene();
     bool Frame(const InputRecording::Frame& frame);
     void Apply(const InputRecording::Event& event);
-    void ApplyInteractKeys();
     void FollowCamera(glm::vec2 size);
 
     const InputRecording& recording_;
@@ -59,7 +59,7 @@ private:
     Canvas canvas_;
     TouchInput touches_;
     ControlState controls_;
-    bool holdSent_ = false;
+    ControlKeys keys_;
     SceneLighting light_;
     std::unique_ptr<Scene> scene_;
     ReplayOutcome outcome_;
@@ -102,30 +102,6 @@ void ReplayRunner::Apply(const InputRecording::Event& event) {
     }
 }
 
-// As the window's interact keys: a tap is a tap, the first frame of a hold is the hold use.
-void ReplayRunner::ApplyInteractKeys() {
-    InteractionController* dispatcher = InteractionController::Instance();
-    if (dispatcher == nullptr || dispatcher->InInteraction()) {
-        holdSent_ = false;
-        return;
-    }
-    if (controls_.interactTap) {
-        dispatcher->CheckForHoldToInteract();
-        dispatcher->ReleaseHoldToInteract();
-    }
-    if (!controls_.interactHold) {
-        holdSent_ = false;
-        return;
-    }
-    if (!holdSent_) {
-        holdSent_ = true;
-        const IInteractable* looked = dispatcher->GetInteractableObject();
-        if (looked != nullptr && looked->GetInteractType() != InteractType::Tap) {
-            dispatcher->Interact(InteractType::Hold);
-        }
-    }
-}
-
 void ReplayRunner::FollowCamera(glm::vec2 size) {
     // The aspect decides where a screen point's ray goes, so it follows the window as there.
     if (Camera* camera = Camera::Main(*scene_)) {
@@ -152,13 +128,9 @@ bool ReplayRunner::Frame(const InputRecording::Frame& frame) {
                          ": a finger from the frame before is missing from the recording";
         return false;
     }
-    if (controls_.leave) {
-        if (InteractionController* dispatcher = InteractionController::Instance()) {
-            dispatcher->LeaveCurrentMode();
-        }
-    }
+    keys_.ApplyLeave(controls_);
     canvas_.DispatchTouches(touches_);
-    ApplyInteractKeys();
+    keys_.ApplyInteract(controls_);
     scene_->Tick(frame.dt);
     FollowCamera(size);
     ++outcome_.frames;

@@ -1,5 +1,6 @@
 #include "app/WindowRunner.hpp"
 
+#include "app/ControlKeys.hpp"
 #include "app/KeyHintScreen.hpp"
 #include "app/ScriptedInput.hpp"
 #include "app/StoreHand.hpp"
@@ -65,7 +66,6 @@ private:
     bool Frame(int index);
     void PollEvents();
     void FollowCamera();
-    void ApplyInteractKeys();
     bool StartRecording();
     void NoteTextEdit(const SDL_Event& event);
     bool FinishRecording();
@@ -87,7 +87,7 @@ private:
     Canvas canvas_;
     TouchInput touches_;
     ControlState controls_;
-    bool holdSent_ = false; // the held interact key has already given its hold use
+    ControlKeys keys_;
     SdlInput input_;
     VirtualFingers fingers_;
     SceneLighting light_;
@@ -162,31 +162,6 @@ void WindowRunner::PollEvents() {
                 NoteTextEdit(event);
             }
             input_.Handle(event, touches_, canvas_, size, controls_);
-        }
-    }
-}
-
-// The interact key works like the on-screen interact control: a quick press is a tap (and
-// the tap use of a tap-or-hold object), keeping it down past the hold time is the hold use.
-void WindowRunner::ApplyInteractKeys() {
-    InteractionController* dispatcher = InteractionController::Instance();
-    if (dispatcher == nullptr || dispatcher->InInteraction()) {
-        holdSent_ = false;
-        return;
-    }
-    if (controls_.interactTap) {
-        dispatcher->CheckForHoldToInteract();
-        dispatcher->ReleaseHoldToInteract();
-    }
-    if (!controls_.interactHold) {
-        holdSent_ = false;
-        return;
-    }
-    if (!holdSent_) {
-        holdSent_ = true;
-        const IInteractable* looked = dispatcher->GetInteractableObject();
-        if (looked != nullptr && looked->GetInteractType() != InteractType::Tap) {
-            dispatcher->Interact(InteractType::Hold);
         }
     }
 }
@@ -313,16 +288,12 @@ bool WindowRunner::Frame(int index) {
     if (recorder_.Recording()) {
         recorder_.Input(size, touches_, controls_);
     }
-    if (controls_.leave) {
-        if (InteractionController* dispatcher = InteractionController::Instance()) {
-            dispatcher->LeaveCurrentMode();
-        }
-    }
+    keys_.ApplyLeave(controls_);
     canvas_.DispatchTouches(touches_);
     if (controls_.toggleFullscreen) {
         window_.ToggleFullscreen();
     }
-    ApplyInteractKeys();
+    keys_.ApplyInteract(controls_);
     scene_->Tick(dt);
     if (recorder_.Recording()) {
         recorder_.EndFrame(*scene_);
