@@ -1,10 +1,9 @@
 #include "app/HeadlessRunner.hpp"
 
+#include "app/GameContent.hpp"
 #include "app/StoreHand.hpp"
 #include "game/feedback/NotificationController.hpp"
-#include "game/scene/StoreLayoutLoader.hpp"
 #include "game/scene/StoreScene.hpp"
-#include "game/store/CatalogLoader.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/SaveController.hpp"
 #include "game/store/StoreLevelController.hpp"
@@ -58,18 +57,8 @@ private:
 } // namespace
 
 int RunHeadless(const CommandLine& options) {
-    const std::string contentDir =
-        options.contentDir.empty() ? std::string(QM_CONTENT_DIR) : options.contentDir;
-    CatalogLoadResult loaded = CatalogLoader::Load(contentDir + "/catalog");
-    if (!loaded.Ok()) {
-        std::fprintf(stderr, "quillmere: the game's content is broken and it cannot start:\n%s\n",
-                     loaded.error.c_str());
-        return 1;
-    }
-    StoreLayoutLoadResult layout = StoreLayoutLoader::Load(contentDir + "/scene", *loaded.catalog);
-    if (!layout.Ok()) {
-        std::fprintf(stderr, "quillmere: the store's layout is broken and the game cannot start:\n%s\n",
-                     layout.error.c_str());
+    std::optional<GameContent> content = LoadGameContent(ContentDirOf(options));
+    if (!content) {
         return 1;
     }
     const std::string saveDir = options.saveDir.empty() ? DefaultSaveDir() : options.saveDir;
@@ -79,8 +68,8 @@ int RunHeadless(const CommandLine& options) {
     Scene scene(options.seed);
     scene.GetTime().fixedDeltaTime = kStep;
     Narrator narrator(scene);
-    StoreSceneServices services{&*loaded.catalog, &store};
-    services.layout = &*layout.layout;
+    StoreSceneServices services{&content->catalog, &store};
+    services.layout = &content->layout;
     BuildStoreScene(scene, services);
     narrator.Attach();
     if (options.StoreHanded()) {

@@ -1,15 +1,14 @@
 #include "app/ReplayRunner.hpp"
 
 #include "app/ControlKeys.hpp"
+#include "app/GameContent.hpp"
 #include "app/KeyHintScreen.hpp"
 #include "app/replay/ContentHash.hpp"
 #include "app/replay/ReplayCheck.hpp"
 #include "app/replay/ReplayFile.hpp"
 #include "game/player/InteractionController.hpp"
-#include "game/scene/StoreLayoutLoader.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "game/sim/StateHash.hpp"
-#include "game/store/CatalogLoader.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/FileSaveStore.hpp"
 #include "platform/MemorySaveStore.hpp"
@@ -173,27 +172,6 @@ ReplayOutcome ReplayRunner::Run() {
     return outcome_;
 }
 
-struct Content {
-    Catalog catalog;
-    StoreLayout layout;
-};
-
-std::optional<Content> LoadContent(const std::string& contentDir) {
-    CatalogLoadResult catalog = CatalogLoader::Load(contentDir + "/catalog");
-    if (!catalog.Ok()) {
-        std::fprintf(stderr, "quillmere: the game's content is broken and it cannot start:\n%s\n",
-                     catalog.error.c_str());
-        return std::nullopt;
-    }
-    StoreLayoutLoadResult layout = StoreLayoutLoader::Load(contentDir + "/scene", *catalog.catalog);
-    if (!layout.Ok()) {
-        std::fprintf(stderr, "quillmere: the store's layout is broken and the game cannot start:\n%s\n",
-                     layout.error.c_str());
-        return std::nullopt;
-    }
-    return Content{std::move(*catalog.catalog), std::move(*layout.layout)};
-}
-
 // Says how the replay ended and gives its exit code.
 int Report(const InputRecording& recording, const ReplayOutcome& outcome) {
     if (outcome.startHash != recording.startHash) {
@@ -238,9 +216,8 @@ int RunReplay(const CommandLine& options) {
         return 2;
     }
     const InputRecording& recording = *read.recording;
-    const std::string contentDir =
-        options.contentDir.empty() ? std::string(QM_CONTENT_DIR) : options.contentDir;
-    std::optional<Content> content = LoadContent(contentDir);
+    const std::string contentDir = ContentDirOf(options);
+    std::optional<GameContent> content = LoadGameContent(contentDir);
     if (!content) {
         return 1;
     }

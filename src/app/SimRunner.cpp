@@ -1,11 +1,10 @@
 #include "app/SimRunner.hpp"
 
-#include "game/scene/StoreLayoutLoader.hpp"
+#include "app/GameContent.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "game/sim/AutoPlayer.hpp"
 #include "game/sim/SimReport.hpp"
 #include "game/sim/StateHash.hpp"
-#include "game/store/CatalogLoader.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/FileSaveStore.hpp"
 #include "platform/Format.hpp"
@@ -48,18 +47,8 @@ void Progress(int done, int total) {
 } // namespace
 
 int RunSim(const CommandLine& options) {
-    const std::string contentDir =
-        options.contentDir.empty() ? std::string(QM_CONTENT_DIR) : options.contentDir;
-    CatalogLoadResult loaded = CatalogLoader::Load(contentDir + "/catalog");
-    if (!loaded.Ok()) {
-        std::fprintf(stderr, "quillmere: the game's content is broken and it cannot start:\n%s\n",
-                     loaded.error.c_str());
-        return 1;
-    }
-    StoreLayoutLoadResult layout = StoreLayoutLoader::Load(contentDir + "/scene", *loaded.catalog);
-    if (!layout.Ok()) {
-        std::fprintf(stderr, "quillmere: the store's layout is broken and the game cannot start:\n%s\n",
-                     layout.error.c_str());
+    std::optional<GameContent> content = LoadGameContent(ContentDirOf(options));
+    if (!content) {
         return 1;
     }
     // Without a folder the run keeps its store in memory: a sim never touches the player's save.
@@ -72,8 +61,8 @@ int RunSim(const CommandLine& options) {
 
     Scene scene(options.seed);
     scene.GetTime().fixedDeltaTime = SimHands::kStep;
-    StoreSceneServices services{&*loaded.catalog, store.get()};
-    services.layout = &*layout.layout;
+    StoreSceneServices services{&content->catalog, store.get()};
+    services.layout = &content->layout;
     BuildStoreScene(scene, services);
 
     AutoPlayer player(scene);

@@ -1,6 +1,7 @@
 #include "app/WindowRunner.hpp"
 
 #include "app/ControlKeys.hpp"
+#include "app/GameContent.hpp"
 #include "app/KeyHintScreen.hpp"
 #include "app/ScriptedInput.hpp"
 #include "app/StoreHand.hpp"
@@ -9,10 +10,8 @@
 #include "game/feedback/SoundBank.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/scene/StoreLayout.hpp"
-#include "game/scene/StoreLayoutLoader.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "game/sim/StateHash.hpp"
-#include "game/store/CatalogLoader.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/FileSaveStore.hpp"
 #include "platform/Scene.hpp"
@@ -207,8 +206,7 @@ bool WindowRunner::StartRecording() {
     header.seed = options_.seed;
     header.width = static_cast<int>(window_.Size().x);
     header.height = static_cast<int>(window_.Size().y);
-    header.contentHash =
-        ContentHash(options_.contentDir.empty() ? std::string(QM_CONTENT_DIR) : options_.contentDir);
+    header.contentHash = ContentHash(ContentDirOf(options_));
     header.resumed = resumed_;
     header.startHash = StateHash(*scene_);
     std::string error;
@@ -365,33 +363,10 @@ int WindowRunner::Run() {
     return Finish();
 }
 
-struct Content {
-    Catalog catalog;
-    StoreLayout layout;
-};
-
-std::optional<Content> LoadContent(const CommandLine& options) {
-    const std::string contentDir =
-        options.contentDir.empty() ? std::string(QM_CONTENT_DIR) : options.contentDir;
-    CatalogLoadResult catalog = CatalogLoader::Load(contentDir + "/catalog");
-    if (!catalog.Ok()) {
-        std::fprintf(stderr, "quillmere: the game's content is broken and it cannot start:\n%s\n",
-                     catalog.error.c_str());
-        return std::nullopt;
-    }
-    StoreLayoutLoadResult layout = StoreLayoutLoader::Load(contentDir + "/scene", *catalog.catalog);
-    if (!layout.Ok()) {
-        std::fprintf(stderr, "quillmere: the store's layout is broken and the game cannot start:\n%s\n",
-                     layout.error.c_str());
-        return std::nullopt;
-    }
-    return Content{std::move(*catalog.catalog), std::move(*layout.layout)};
-}
-
 } // namespace
 
 int RunWindowed(const CommandLine& options) {
-    std::optional<Content> content = LoadContent(options);
+    std::optional<GameContent> content = LoadGameContent(ContentDirOf(options));
     if (!content) {
         return 1;
     }
