@@ -2,6 +2,7 @@
 
 #include "game/ads/AdsManager.hpp"
 #include "game/boxes/Box.hpp"
+#include "game/boxes/Storage.hpp"
 #include "game/feedback/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/player/Interaction.hpp"
@@ -113,6 +114,9 @@ InteractionController::Pick InteractionController::PickAlong(const Ray& ray) con
     // A box kept on a rack (by a trigger, inside the rack's body and behind its slots) is what
     // the player aims at, not the rack around it. Items on a display stay behind the display.
     const GameObject& piece = Root(hit->collider->Object());
+    if (piece.GetComponent<Storage>() == nullptr) {
+        return pick; // only a rack keeps boxes inside it: no second ray for anything else
+    }
     for (const RaycastHit& further : world->RaycastAll(ray, raycastDistance, interactableLayer, true)) {
         bool throughParent = false;
         auto* box = dynamic_cast<Box*>(InteractableOn(*further.collider, throughParent));
