@@ -1,7 +1,7 @@
 #include "game/computer/OrderPortalUI.hpp"
 
-#include "game/computer/ColorUtility.hpp"
 #include "game/computer/PortalWidgets.hpp"
+#include "game/feedback/ColorUtility.hpp"
 #include "game/feedback/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "platform/Scene.hpp"

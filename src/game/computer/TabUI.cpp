@@ -1,6 +1,6 @@
 #include "game/computer/TabUI.hpp"
 
-#include "game/computer/ColorUtility.hpp"
+#include "game/feedback/ColorUtility.hpp"
 #include "game/feedback/ScreenStyle.hpp"
 #include "platform/Scheduler.hpp"
 #include "platform/ui/Button.hpp"
