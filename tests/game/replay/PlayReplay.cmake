@@ -1,7 +1,9 @@
 # Plays every shipped replay headless and checks that each prints the state hash its end line
-# holds, and that a damaged file is refused by line with exit code 2.
+# holds, and that a damaged file is refused by line with exit code 2. With QM_RECORD_IN it does
+# only the fresh recording below, so the two tests can run side by side.
 # -DQM_EXE=... -DQM_REPLAYS=folder [-DQM_RECORD_IN=work folder, needs a GL driver]
 
+if(NOT QM_RECORD_IN)
 file(GLOB replays "${QM_REPLAYS}/*.qmr")
 if(NOT replays)
   message(FATAL_ERROR "no replays in ${QM_REPLAYS}")
@@ -35,6 +37,8 @@ endif()
 string(FIND "${err}" "replay: line 8: a touch line is 'touch FINGER PHASE X Y DX DY'" at)
 if(at EQUAL -1)
   message(FATAL_ERROR "damaged replay: no line-numbered error in:\n${err}")
+endif()
+
 endif()
 
 # With -DQM_RECORD_IN=folder: the window records the scripted walk afresh under the offscreen
