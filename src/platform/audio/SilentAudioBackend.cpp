@@ -180,6 +180,10 @@ const SilentAudioBackend::Voice* SilentAudioBackend::Find(VoiceId voice) const {
 void SilentAudioBackend::Record(VoiceId id, const Voice& voice, const AudioClip& clip, bool oneShot,
                                 float volumeScale) {
     const bool audible = !voice.muted && voice.volume > 0.0f && master_ > 0.0f && volumeScale > 0.0f;
+    if (log_.size() >= kLogLimit) {
+        // A long headless run plays cues for days; only the latest plays are worth keeping.
+        log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kLogLimit / 2));
+    }
     log_.push_back(PlayRecord{clip.name, id, oneShot, oneShot ? false : voice.loop, voice.spatial,
                               voice.position, audible});
 }

@@ -25,6 +25,9 @@ public:
         bool audible = true;
     };
 
+    // The log keeps at most this many of the latest plays.
+    static constexpr std::size_t kLogLimit = 4096;
+
     VoiceId CreateVoice() override;
     void DestroyVoice(VoiceId voice) override;
     void Play(VoiceId voice, const AudioClip& clip, bool loop) override;

@@ -115,6 +115,17 @@ TEST_F(AudioSourceTest, LogRecordsWhatWasPlayedWhereAndWhetherItWasHeard) {
     EXPECT_TRUE(backend.IsMuted(source.Voice()) == false);
 }
 
+// A headless run of many days plays cues without end; the log must not grow with it.
+TEST_F(AudioSourceTest, LogStaysBoundedAndKeepsTheLatestPlays) {
+    for (std::size_t i = 0; i < 3 * SilentAudioBackend::kLogLimit; ++i) {
+        source.PlayOneShot(Clip("Pop"));
+    }
+    source.PlayOneShot(Clip("Song"));
+    EXPECT_LE(backend.Log().size(), SilentAudioBackend::kLogLimit);
+    EXPECT_GT(backend.Log().size(), SilentAudioBackend::kLogLimit / 4);
+    EXPECT_EQ(backend.Log().back().clip, "Song");
+}
+
 TEST_F(AudioSourceTest, SettingsReachTheBackendAndVoicesEndWithTheirSources) {
     source.SetVolume(1.5f);
     EXPECT_FLOAT_EQ(source.Volume(), 1.0f);
