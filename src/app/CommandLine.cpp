@@ -130,9 +130,14 @@ ParseResult ParseSim(const std::vector<std::string>& args) {
             cl.help = true;
             continue;
         }
+        if (a == "--check") {
+            cl.simCheck = true;
+            continue;
+        }
         if (a != "--days" && a != "--seed" && a != "--save-dir" && a != "--report" && a != "--content") {
             return {std::nullopt,
-                    "sim takes only --days, --seed, --save-dir, --report and --content, not '" + a + "'"};
+                    "sim takes only --days, --seed, --save-dir, --report, --content and --check, not '" + a +
+                        "'"};
         }
         if (i + 1 >= args.size()) {
             return {std::nullopt, a + " needs a value"};
@@ -151,6 +156,10 @@ ParseResult ParseSim(const std::vector<std::string>& args) {
             return {std::nullopt, error};
         }
     }
+    if (cl.simCheck && !cl.saveDir.empty()) {
+        // The checked run saves and reloads its store every morning; a player's save is no place for that.
+        return {std::nullopt, "--check keeps its store in memory: leave out --save-dir"};
+    }
     return {cl, {}};
 }
 
@@ -159,7 +168,7 @@ ParseResult ParseSim(const std::vector<std::string>& args) {
 std::string UsageText() {
     return "usage: quillmere [options]\n"
            "       quillmere replay FILE [--save-dir DIR] [--content DIR]\n"
-           "       quillmere sim --days N [--seed S] [--save-dir DIR] [--report FILE.html]\n"
+           "       quillmere sim --days N [--seed S] [--save-dir DIR] [--report FILE.html] [--check]\n"
            "  --headless          run the store without a window and print what happens\n"
            "  --seconds N         game seconds to run, then save and quit\n"
            "  --save-dir DIR      where the save lives (default: " +
@@ -179,7 +188,8 @@ std::string UsageText() {
            "  replay FILE         play a recorded run without a window and print its state hash\n"
            "                      (from a new store unless --save-dir holds the recorded save)\n"
            "  sim                 the store plays itself headless: a line per day, then its state hash\n"
-           "                      (--days N days, in memory unless --save-dir; --report writes HTML plots)\n"
+           "                      (--days N days, in memory unless --save-dir; --report writes HTML plots;\n"
+           "                      --check checks the store's rules every game second, exit 1 if one breaks)\n"
            "  --help              show this text\n"
            "In the window: WASD or the arrow keys walk, drag on the right half to look, drag on the\n"
            "left half to walk with the stick, E, a left click or the wheel uses, holding E or the right\n"

@@ -36,6 +36,7 @@ struct CommandLine {
     bool sim = false;
     int simDays = 1;
     std::string simReport; // an HTML page of the run's figures
+    bool simCheck = false; // every rule of the store checked each game second; a broken one fails the run
 
     // Screenshots and benchmarks play a fixed script at a fixed step, so they come out the same
     // every time.

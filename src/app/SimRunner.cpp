@@ -4,6 +4,7 @@
 #include "game/scene/StoreScene.hpp"
 #include "game/sim/AutoPlayer.hpp"
 #include "game/sim/SimReport.hpp"
+#include "game/sim/SoakRun.hpp"
 #include "game/sim/StateHash.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/FileSaveStore.hpp"
@@ -44,12 +45,44 @@ void Progress(int done, int total) {
     std::fflush(stderr);
 }
 
+// The same play with the soak checker watching: every broken rule is printed, and any fails the run.
+int RunCheckedSim(const CommandLine& options, const GameContent& content) {
+    SoakRun::Options soak;
+    soak.seed = options.seed;
+    soak.days = options.simDays;
+    soak.onDay = [&options, k = 0](const AutoPlayer::DayFigures& figures) mutable {
+        std::printf("%s\n", DayLine(figures).c_str());
+        std::fflush(stdout);
+        Progress(++k, options.simDays);
+    };
+    SoakRun run(content.catalog, &content.layout, soak);
+    const bool played = run.Play();
+    char hex[17];
+    std::printf("state hash %s\n", std::string(FormatStateHash(StateHash(run.GetScene()), hex)).c_str());
+    const std::vector<std::string> failures = run.Failures();
+    for (const std::string& failure : failures) {
+        std::fprintf(stderr, "quillmere: %s\n", failure.c_str());
+    }
+    std::fprintf(stderr, "checked %d game seconds and %d reloads: %s\n", run.Checks(), run.Reloads(),
+                 failures.empty() ? "every rule held"
+                                  : (std::to_string(failures.size()) + " broken").c_str());
+    int code = played && failures.empty() ? 0 : 1;
+    if (!options.simReport.empty() && !WriteSimReport(options.simReport, run.Days())) {
+        std::fprintf(stderr, "quillmere: the report could not be written to %s\n", options.simReport.c_str());
+        code = 1;
+    }
+    return code;
+}
+
 } // namespace
 
 int RunSim(const CommandLine& options) {
     std::optional<GameContent> content = LoadGameContent(ContentDirOf(options));
     if (!content) {
         return 1;
+    }
+    if (options.simCheck) {
+        return RunCheckedSim(options, *content);
     }
     // Without a folder the run keeps its store in memory: a sim never touches the player's save.
     std::unique_ptr<SaveStore> store;
@@ -96,6 +129,11 @@ int RunSim(const CommandLine& options) {
         stderr, "simulated %.0f game seconds in %.2f s (%.0fx); unseen %d, refused sales %d, boxes left %d\n",
         scene.GetTime().time, real, real > 0.0 ? scene.GetTime().time / real : 0.0, t.unseen, t.refusedSales,
         t.strandedBoxes);
+    const AutoPlayer::Activity& a = player.GetActivity();
+    std::fprintf(
+        stderr,
+        "licenses bought %d, shelf runs %d, boxes from racks %d, longest wait for the player %.1f s\n",
+        a.licensesBought, a.shelfRuns, a.boxesFromRacks, static_cast<double>(a.longestCallBack));
     if (!options.simReport.empty() && !WriteSimReport(options.simReport, days)) {
         std::fprintf(stderr, "quillmere: the report could not be written to %s\n", options.simReport.c_str());
         code = 1;

@@ -105,6 +105,14 @@ void ObjectPool::Forget(const GameObject& object) {
     }
 }
 
+std::map<std::string, std::size_t> ObjectPool::Sizes() const {
+    std::map<std::string, std::size_t> sizes;
+    for (const auto& [object, entry] : entries_) {
+        ++sizes[object->TemplateName()];
+    }
+    return sizes;
+}
+
 std::size_t ObjectPool::IdleCount(const std::string& templateName) const {
     auto it = idle_.find(templateName);
     return it == idle_.end() ? 0 : it->second.size();

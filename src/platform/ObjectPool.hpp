@@ -28,6 +28,8 @@ public:
 
     std::size_t IdleCount(const std::string& templateName) const;
     std::size_t LiveCount() const { return live_; }
+    // Every object made so far per template, in use or idle.
+    std::map<std::string, std::size_t> Sizes() const;
     // The scene tells the pool about objects it destroys.
     void Forget(const GameObject& object);
 

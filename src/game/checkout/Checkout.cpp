@@ -332,6 +332,7 @@ void Checkout::ClearCounterItems() {
             .SetDelay(kClearDelay)
             .OnComplete([object] { object->GetScene().Pool().Give(*object); });
     }
+    soldItems_ += static_cast<int>(productList_.size());
     productList_.clear();
     productCount_ = 0;
 }

@@ -70,6 +70,8 @@ public:
     int CustomerCount() const { return static_cast<int>(customerList_.size()); }
     bool HasCustomerCapacity() const;
     const std::vector<Customer*>& Customers() const { return customerList_; }
+    // Items paid for and cleared off this counter since the scene started.
+    int SoldItems() const { return soldItems_; }
     float CustomerTotalAmount() const { return customerTotalAmount_; }
     float ActualTotalAmount() const { return actualTotalAmount_; }
     float ReceivedAmount() const { return receivedAmount_; }
@@ -139,6 +141,7 @@ private:
     std::vector<Product*> productList_;
     std::vector<Money*> moneyStack_;
     int productCount_ = 0;
+    int soldItems_ = 0;
     float customerTotalAmount_ = 0.0f;
     float actualTotalAmount_ = 0.0f;
     float receivedAmount_ = 0.0f;

@@ -555,6 +555,7 @@ void Customer::ReturnToPool() {
     if (!handedOver_) {
         // Taken and never paid for: the goods are gone from the store, but the objects are not
         // left hanging in an idle customer's hand.
+        takenUnpaid_ += static_cast<int>(purchaseList_.size());
         for (Product* item : purchaseList_) {
             item->Object().SetActive(true);
             pool.Give(item->Object());

@@ -124,6 +124,8 @@ public:
     void SetExtraMoney(float extraMoney) { extraMoney_ = extraMoney; }
     bool MentionIfCheap() const { return mentionIfCheap_; }
     float WaitingCounter() const { return waitingCounter_; }
+    // Items this customer object has carried out of the store unpaid, over all its visits.
+    int TakenUnpaid() const { return takenUnpaid_; }
     // The text of the bubble showing, "" when none is.
     std::string CurrentMessage() const;
     NavAgent& Agent() const { return agent_; }
@@ -199,6 +201,7 @@ private:
     bool countedOut_ = false;
     // The items went onto a counter, which owns them from then on.
     bool handedOver_ = false;
+    int takenUnpaid_ = 0;
 };
 
 } // namespace qm

@@ -12,6 +12,18 @@
 
 namespace qm {
 
+namespace {
+
+// What goes down with the thing: a box's contents, or the product itself.
+int ItemsIn(const GameObject& thing) {
+    if (const Box* box = thing.GetComponent<Box>()) {
+        return box->GetProductCount();
+    }
+    return thing.GetComponent<Product>() != nullptr ? 1 : 0;
+}
+
+} // namespace
+
 TrashBin::TrashBin(const Settings& settings, const Points& points) : Furniture(settings), points_(points) {}
 
 void TrashBin::Register() {
@@ -103,15 +115,21 @@ void TrashBin::Dispose(GameObject& thing, std::function<void()> destroy) {
     LiftCap();
     Transform& t = thing.GetTransform();
     const glm::vec3 scale = t.LocalScale();
+    const int items = ItemsIn(thing);
     scheduler.Move(t, points_.trashPosition->Position(), kSinkSeconds);
-    const TweenId sink = scheduler.Scale(t, glm::vec3(0.0f), kSinkSeconds).OnComplete([&t, scale, destroy] {
-        // Pooled things come back at the size they left with.
-        t.SetLocalScale(scale);
-        destroy();
-        if (NotificationController* notes = NotificationController::Instance()) {
-            notes->DisplayMessage(kRecycledMessage, MessageColors::White);
-        }
-    });
+    const TweenId sink =
+        scheduler.Scale(t, glm::vec3(0.0f), kSinkSeconds).OnComplete([&t, scale, destroy, items] {
+            // Pooled things come back at the size they left with.
+            t.SetLocalScale(scale);
+            destroy();
+            // Counted once gone, so nothing is ever both in the world and among the disposed.
+            if (TrashBinManager* bins = TrashBinManager::Instance()) {
+                bins->CountDisposed(items);
+            }
+            if (NotificationController* notes = NotificationController::Instance()) {
+                notes->DisplayMessage(kRecycledMessage, MessageColors::White);
+            }
+        });
     disposing_.emplace_back(&thing, sink);
 }
 

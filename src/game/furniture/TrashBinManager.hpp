@@ -17,9 +17,13 @@ public:
     // The first listed bin that still stands in the world; nullptr when there is none.
     TrashBin* GetAvailableTrashBin() const;
     const std::vector<TrashBin*>& TrashBins() const { return trashBinList_; }
+    // Items destroyed by any bin since the scene started, inside boxes or one by one.
+    void CountDisposed(int items) { disposedItems_ += items; }
+    int DisposedItems() const { return disposedItems_; }
 
 private:
     std::vector<TrashBin*> trashBinList_;
+    int disposedItems_ = 0;
 };
 
 } // namespace qm

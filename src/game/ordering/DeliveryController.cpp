@@ -127,6 +127,7 @@ void DeliveryController::MakeProductBox(const CartProductQuantity& line, const P
         return;
     }
     box->Setup(product, false);
+    deliveredItems_ += box->GetProductCount();
     GrantStoreExperience();
 }
 

@@ -43,6 +43,8 @@ public:
     const std::vector<OrderLine>& DeliveryOrders() const { return *deliveryOrders_; }
     bool HasPendingDelivery() const { return !deliveryOrders_->empty(); }
     bool BannerVisible() const { return bannerVisible_; }
+    // Items brought in inside product boxes since the scene started.
+    int DeliveredItems() const { return deliveredItems_; }
 
 protected:
     void Awake() override;
@@ -66,6 +68,7 @@ private:
     std::vector<OrderLine> startedLines_;
     bool bannerSuppressed_ = false;
     bool bannerVisible_ = false;
+    int deliveredItems_ = 0;
 };
 
 } // namespace qm

@@ -13,12 +13,14 @@
 #include "game/statistics/DailyStatisticsManager.hpp"
 #include "game/statistics/DaySummaryUI.hpp"
 #include "game/store/MoneyController.hpp"
+#include "game/store/ProductSO.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FadeGroup.hpp"
 #include "platform/visual/Camera.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -56,6 +58,12 @@ void AutoPlayer::Arrive() {
 bool AutoPlayer::PlayDay(DayFigures& figures) {
     const double start = hands_.Now();
     Restock();
+    const bool played = OpenAndServe(figures);
+    daySeconds_ = static_cast<float>(hands_.Now() - start);
+    return played;
+}
+
+bool AutoPlayer::OpenAndServe(DayFigures& figures) {
     if (!OpenStore()) {
         std::fprintf(stderr, "sim: the store could not be opened at the sign\n");
         return false;
@@ -73,13 +81,16 @@ bool AutoPlayer::PlayDay(DayFigures& figures) {
         if (hands_.Now() >= end) {
             return false;
         }
+        if (!Working()) {
+            WorkCounter(); // back from the shelves, or the counter let go of the player
+        }
         Serve(counter);
+        RestockOnShift(counter);
         hands_.Frame();
     }
     LeaveCounter();
-    const bool settled = Settle(figures);
-    daySeconds_ = static_cast<float>(hands_.Now() - start);
-    return settled;
+    TraceStock("closed");
+    return Settle(figures);
 }
 
 bool AutoPlayer::OpenStore() {
@@ -113,6 +124,39 @@ bool AutoPlayer::WorkCounter() {
     }
     hands_.TapCentre();
     return Working();
+}
+
+void AutoPlayer::RestockOnShift(Checkout& counter) {
+    // Looking along the shelves now and then is enough: they empty a few items a minute.
+    constexpr double kShelfCheckSeconds = 5.0;
+    if (hands_.Now() < nextShelfCheck_ || !Working() || counter.CustomerCount() > 0 ||
+        !counter.Products().empty() || counter.CurrentState() != Checkout::State::Waiting) {
+        return;
+    }
+    nextShelfCheck_ = hands_.Now() + kShelfCheckSeconds;
+    if ((!ShelvesWantRackBoxes() && !LooseBoxWaiting()) || !LeaveCounter()) {
+        return;
+    }
+    ++activity_.shelfRuns;
+    onShift_ = &counter;
+    calledAt_ = -1.0;
+    ReceiveDelivery(); // a box left lying about (put down when nowhere would take it)
+    UseRackBoxes();
+    CalledBack(); // someone may have queued during the last step
+    onShift_ = nullptr;
+    WorkCounter();
+    if (calledAt_ >= 0.0) {
+        activity_.longestCallBack =
+            std::max(activity_.longestCallBack, static_cast<float>(hands_.Now() - calledAt_));
+    }
+}
+
+bool AutoPlayer::CalledBack() const {
+    const bool called = onShift_ != nullptr && onShift_->CustomerCount() > 0;
+    if (called && calledAt_ < 0.0) {
+        calledAt_ = hands_.Now();
+    }
+    return called;
 }
 
 void AutoPlayer::Serve(Checkout& counter) {
@@ -156,6 +200,7 @@ void AutoPlayer::Scan(Checkout& counter) {
         hands_.TapAt(point->pixel);
         if (counter.ProductCount() < before || counter.CurrentState() == Checkout::State::Prompt) {
             scanned_.insert(item);
+            ++activity_.scanned[item->GetProductSO() != nullptr ? item->GetProductSO()->ID : -1];
         } else {
             seen->second = now + kRetapSeconds; // missed: look again a little later
         }

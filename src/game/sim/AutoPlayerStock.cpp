@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <set>
+#include <string>
 
 namespace qm {
 
@@ -48,7 +49,8 @@ namespace {
 constexpr float kBooted = ComputerCanvasUI::kBootSeconds + ComputerCanvasUI::kScreenSaverFadeSeconds + 0.1f;
 constexpr float kReserve = 40.0f;     // kept back beyond the rent, for change and the unexpected
 constexpr int kMaxBoxesAtOnce = 12;   // a morning's carrying
-constexpr float kRestockBelow = 0.5f; // a slot under half full is restocked
+constexpr float kRestockBelow = 0.5f; // a slot under half full is topped up from the racks
+constexpr float kOrderBelow = 0.75f;  // a slot under three quarters full is ordered for
 // An eye over open floor in the middle of the shop, where a box can always be let go.
 constexpr glm::vec3 kOpenFloor{7.0f, SimHands::kEye, 5.0f};
 
@@ -76,14 +78,6 @@ int PerBox(const ProductSO& product, BoxSize size) {
     const GridLayout* layout = product.GridLayoutInBox(size);
     return layout != nullptr ? std::max(1, layout->productCount) : 1;
 }
-
-// A cell of the order list as the screen shows it.
-struct Offer {
-    int index = 0;
-    const ProductSO* product = nullptr;
-    BoxSize size = BoxSize::_15x15x15;
-    float unitPrice = 0.0f;
-};
 
 // Where to stand and look to use a slot: in front of its volume, at eye height. side -1 looks
 // from the other side, for a piece whose standing point is authored behind it.
@@ -151,8 +145,10 @@ std::vector<Box*> AutoPlayer::FloorBoxes() const {
 }
 
 void AutoPlayer::Restock() {
+    TraceStock("morning");
     unreachable_.clear(); // another morning, another look
-    ReceiveDelivery();    // what is still lying about from yesterday
+    stuckOnRack_.clear();
+    ReceiveDelivery(); // what is still lying about from yesterday
     UseRackBoxes();
     if (Order()) {
         DeliveryController& delivery = *DeliveryController::Instance();
@@ -161,27 +157,34 @@ void AutoPlayer::Restock() {
         ReceiveDelivery();
     }
     PriceShelves();
+    TraceStock("stocked");
+}
+
+void AutoPlayer::TraceStock(const char* when) const {
+    static const bool on = std::getenv("QM_SIM_TRACE") != nullptr;
+    if (!on) {
+        return;
+    }
+    std::string shelves;
+    for (DisplaySlot* slot : ShelfSlots()) {
+        const ProductSO* product = slot->GetProduct();
+        shelves += " " + (product != nullptr ? std::to_string(product->ID) : std::string("-")) + ":" +
+                   std::to_string(slot->GetProductCount());
+    }
+    std::string racked;
+    for (Box* box : StorageManager::Instance()->GetBoxList()) {
+        racked += " " + std::to_string(box->GetBoxData()->productID) + "x" +
+                  std::to_string(box->GetBoxData()->productCount) + (stuckOnRack_.count(box) > 0 ? "!" : "");
+    }
+    std::fprintf(stderr,
+                 "sim: %s: shelves%s; racks%s; floor %zu; licenses %d, shelf runs %d, rack boxes %d\n", when,
+                 shelves.c_str(), racked.c_str(), FloorBoxes().size(), activity_.licensesBought,
+                 activity_.shelfRuns, activity_.boxesFromRacks);
 }
 
 bool AutoPlayer::Order() {
-    // What each shelf lacks: its own product topped up, empty slots given new products.
-    std::map<int, int> wanted; // product id -> items
-    std::set<int> onShelf;
-    int emptySlots = 0;
-    for (DisplaySlot* slot : ShelfSlots()) {
-        const ProductSO* product = slot->GetProduct();
-        if (product == nullptr || slot->IsEmpty()) {
-            ++emptySlots;
-            continue;
-        }
-        onShelf.insert(product->ID);
-        const int count = slot->GetProductCount();
-        if (static_cast<float>(count) < kRestockBelow * static_cast<float>(Capacity(*product))) {
-            wanted[product->ID] += Capacity(*product) - count;
-        }
-    }
     Computer* computer = ComputerManager::Instance()->GetAvailableComputer();
-    if ((wanted.empty() && emptySlots == 0) || computer == nullptr) {
+    if (computer == nullptr) {
         return false;
     }
     if (!hands_.AimAt(computer->Object(),
@@ -194,39 +197,12 @@ bool AutoPlayer::Order() {
     if (!ComputerCanvasUI::Instance()->IsPortalShown()) {
         return false;
     }
-    // The offers on the screen, one box size per product: its first packaging.
-    RecyclableProductScroller& list = *RecyclableProductScroller::Instance();
-    std::vector<Offer> offers;
-    const int cells = static_cast<int>(list.ProductIDAndBoxSizeRearrangedList().size());
-    for (int i = 0; i < cells; ++i) {
-        const ProductPurchaseSingleUI* cell = list.CellAt(i);
-        if (cell == nullptr || cell->Product() == nullptr || cell->IsLocked() ||
-            cell->Product()->furnitureType != FurnitureType::Shelf ||
-            cell->ProductBoxSize() != cell->Product()->GridLayoutInBox().boxSize) {
-            continue;
-        }
-        offers.push_back({i, cell->Product(), cell->ProductBoxSize(), cell->UnitPrice()});
-    }
-    // New products for the empty slots, cheapest boxes first.
-    std::sort(offers.begin(), offers.end(),
-              [](const Offer& a, const Offer& b) { return a.unitPrice < b.unitPrice; });
-    for (const Offer& offer : offers) {
-        if (emptySlots == 0) {
-            break;
-        }
-        if (onShelf.count(offer.product->ID) == 0 && wanted.count(offer.product->ID) == 0) {
-            wanted[offer.product->ID] = Capacity(*offer.product);
-            --emptySlots;
-        }
-    }
-    // Slots still empty once every product the store may sell is out take a second slot's worth
-    // of one, in turn: the boxes spill over from its first slot.
-    for (std::size_t k = 0; emptySlots > 0 && !offers.empty() && k < offers.size() * 4; ++k) {
-        const Offer& offer = offers[k % offers.size()];
-        wanted[offer.product->ID] += Capacity(*offer.product);
-        --emptySlots;
-    }
+    BuyLicenses();
+    const std::vector<Offer> offers = Offers();
+    std::map<int, int> wanted = Wanted(offers);
     float budget = MoneyController::Instance()->Money() - DailyStatisticsManager::CurrentRent() - kReserve;
+    const float money = budget;
+    RecyclableProductScroller& list = *RecyclableProductScroller::Instance();
     int boxesOrdered = 0;
     for (const Offer& offer : offers) {
         const auto it = wanted.find(offer.product->ID);
@@ -234,9 +210,8 @@ bool AutoPlayer::Order() {
             continue;
         }
         const int perBox = PerBox(*offer.product, offer.size);
-        // No more than the slot takes: a box left on the rack cannot be got at again (the rack's
-        // own body is what the player's aim finds in front of it).
-        int boxes = std::max(1, it->second / perBox);
+        // Enough to fill the slots: what is left waits on the rack and is fetched during the day.
+        int boxes = std::max(1, (it->second + perBox - 1) / perBox);
         boxes = std::min({boxes, kMaxBoxesAtOnce - boxesOrdered,
                           static_cast<int>(std::floor(budget / std::max(0.01f, offer.unitPrice)))});
         if (boxes <= 0) {
@@ -260,6 +235,7 @@ bool AutoPlayer::Order() {
         bought = hands_.Click(CartTabUI::Instance()->BuyButton()) &&
                  !ComputerInteraction::Instance()->InteractionEnabled();
     }
+    lastOrderCost_ = bought ? money - budget : 0.0f;
     if (ComputerInteraction::Instance()->InteractionEnabled()) {
         hands_.Click(ComputerInteractionUI::Instance()->LeaveButton());
     }
@@ -267,9 +243,69 @@ bool AutoPlayer::Order() {
     return bought;
 }
 
+std::vector<AutoPlayer::Offer> AutoPlayer::Offers() {
+    // The offers on the screen, one box size per product: its first packaging.
+    RecyclableProductScroller& list = *RecyclableProductScroller::Instance();
+    std::vector<Offer> offers;
+    const int cells = static_cast<int>(list.ProductIDAndBoxSizeRearrangedList().size());
+    for (int i = 0; i < cells; ++i) {
+        const ProductPurchaseSingleUI* cell = list.CellAt(i);
+        if (cell == nullptr || cell->Product() == nullptr || cell->IsLocked() ||
+            !HasDisplayFor(*cell->Product()) ||
+            cell->ProductBoxSize() != cell->Product()->GridLayoutInBox().boxSize) {
+            continue;
+        }
+        offers.push_back({i, cell->Product(), cell->ProductBoxSize(), cell->UnitPrice()});
+    }
+    // Cheapest boxes first.
+    std::stable_sort(offers.begin(), offers.end(),
+                     [](const Offer& a, const Offer& b) { return a.unitPrice < b.unitPrice; });
+    return offers;
+}
+
+std::map<int, int> AutoPlayer::Wanted(const std::vector<Offer>& offers) {
+    // What each product's slot lacks, less what waits on the racks; an empty slot for each
+    // product that has none, cheapest first. A product keeps to one slot: customers look for
+    // products, not for piles, and the free slots wait for the products of the next license.
+    std::map<int, int> wanted; // product id -> items
+    int emptySlots = 0;
+    for (DisplaySlot* slot : ShelfSlots()) {
+        emptySlots += slot->GetProduct() == nullptr || slot->IsEmpty() ? 1 : 0;
+    }
+    for (const Offer& offer : offers) {
+        const std::vector<DisplaySlot*> own = SlotsOf(*offer.product);
+        const int capacity = Capacity(*offer.product);
+        if (own.empty()) {
+            if (emptySlots > 0) {
+                wanted[offer.product->ID] = capacity;
+                --emptySlots;
+            }
+            continue;
+        }
+        const int count = own.front()->GetProductCount();
+        if (static_cast<float>(count) < kOrderBelow * static_cast<float>(capacity)) {
+            wanted[offer.product->ID] = capacity - count;
+        }
+    }
+    for (Box* box : StorageManager::Instance()->GetBoxList()) {
+        const auto it = wanted.find(box->GetBoxData()->productID);
+        if (it != wanted.end() && (it->second -= box->GetBoxData()->productCount) <= 0) {
+            wanted.erase(it);
+        }
+    }
+    return wanted;
+}
+
+bool AutoPlayer::HasDisplayFor(const ProductSO& product) const {
+    const std::vector<DisplaySlot*> slots = ShelfSlots();
+    return std::any_of(slots.begin(), slots.end(), [&product](const DisplaySlot* slot) {
+        return slot->GetFurnitureType() == product.furnitureType;
+    });
+}
+
 void AutoPlayer::ReceiveDelivery() {
     // Each box is looked at afresh: stocking one changes where the next one goes.
-    for (int guard = 0; guard < 64; ++guard) {
+    for (int guard = 0; guard < 64 && !CalledBack(); ++guard) {
         const std::vector<Box*> lying = FloorBoxes();
         if (lying.empty()) {
             return;
@@ -303,14 +339,11 @@ void AutoPlayer::StockBox(Box& wanted) {
 
 void AutoPlayer::UseRackBoxes() {
     // A box kept on the rack goes to a shelf that has room for it before anything is bought.
-    for (int guard = 0; guard < 32; ++guard) {
+    for (int guard = 0; guard < 32 && !CalledBack(); ++guard) {
+        const std::vector<Box*> racked = StorageManager::Instance()->GetBoxList();
         Box* wanted = nullptr;
-        for (Box* box : StorageManager::Instance()->GetBoxList()) {
-            const ProductSO* product = IDManager::Instance()->GetProductFromID(box->GetBoxData()->productID);
-            const DisplaySlot* slot = product != nullptr ? SlotFor(*product) : nullptr;
-            if (stuckOnRack_.count(box) == 0 && slot != nullptr &&
-                static_cast<float>(slot->GetProductCount()) <
-                    kRestockBelow * static_cast<float>(Capacity(*product))) {
+        for (Box* box : racked) {
+            if (stuckOnRack_.count(box) == 0 && RackBoxWanted(*box)) {
                 wanted = box;
                 break;
             }
@@ -318,19 +351,85 @@ void AutoPlayer::UseRackBoxes() {
         if (wanted == nullptr) {
             return;
         }
-        if (!hands_.AimAt(wanted->Object(), wanted->GetTransform().Position())) {
-            Trace("cannot see the box on the rack", wanted->GetTransform().Position());
+        // Boxes stand in rows on a slot: the one in front serves as well as the one behind it.
+        const int productID = wanted->GetBoxData()->productID;
+        auto sameKind = [&racked, productID](IInteractable& aimed) {
+            const Box* seen = dynamic_cast<Box*>(&aimed);
+            return seen != nullptr && std::find(racked.begin(), racked.end(), seen) != racked.end() &&
+                   seen->GetBoxData()->productID == productID;
+        };
+        // A box seen at its very edge may slip the finger: tap it from another standpoint.
+        bool seen = false;
+        for (int attempt = 0; attempt < 3 && Unit().HeldBox() == nullptr; ++attempt) {
+            if (!hands_.AimAt(wanted->GetTransform().Position(), sameKind, attempt)) {
+                break;
+            }
+            seen = true;
+            hands_.TapCentre();
+        }
+        Box* held = Unit().HeldBox();
+        if (held == nullptr) {
+            Trace(seen ? "the box stayed on the rack" : "cannot see the box on the rack",
+                  wanted->GetTransform().Position());
             ++troubles_.unseen;
-            stuckOnRack_.insert(wanted); // not looked for again: the view of it does not change
+            stuckOnRack_.insert(wanted); // not looked for again this morning or shift
             continue;
         }
-        hands_.TapCentre();
-        if (Unit().HeldBox() != wanted) {
-            Trace("the box stayed on the rack", wanted->GetTransform().Position());
-            return;
+        ++activity_.boxesFromRacks;
+        const int before = held->GetBoxData()->productCount;
+        StockHeld(*held);
+        // Only a box back on a rack is still there to ask: a binned one is gone.
+        const std::vector<Box*> after = StorageManager::Instance()->GetBoxList();
+        if (std::find(after.begin(), after.end(), held) != after.end() &&
+            held->GetBoxData()->productCount == before) {
+            stuckOnRack_.insert(held); // the shelves would not take from it: no use fetching it again
         }
-        StockHeld(*wanted);
     }
+}
+
+bool AutoPlayer::RackBoxWanted(const Box& box) const {
+    const ProductSO* product = IDManager::Instance()->GetProductFromID(box.GetBoxData()->productID);
+    if (product == nullptr || box.GetBoxData()->productCount <= 0) {
+        return false;
+    }
+    const std::vector<DisplaySlot*> own = SlotsOf(*product);
+    int room = 0;
+    for (const DisplaySlot* slot : own) {
+        const int count = slot->GetProductCount();
+        if (static_cast<float>(count) < kRestockBelow * static_cast<float>(Capacity(*product))) {
+            return true; // running low
+        }
+        room += Capacity(*product) - count;
+    }
+    // Room for the whole box, so it ends in the bin; or the product is out and a slot waits.
+    return room >= box.GetBoxData()->productCount || (own.empty() && SlotFor(*product) != nullptr);
+}
+
+std::vector<DisplaySlot*> AutoPlayer::SlotsOf(const ProductSO& product) const {
+    std::vector<DisplaySlot*> own;
+    for (DisplaySlot* slot : ShelfSlots()) {
+        const ProductSO* there = slot->GetProduct();
+        if (there != nullptr && there->ID == product.ID && !slot->IsEmpty()) {
+            own.push_back(slot);
+            break; // one slot per product (a second one, from an older store, is left to empty)
+        }
+    }
+    return own;
+}
+
+bool AutoPlayer::LooseBoxWaiting() const {
+    const std::vector<Box*> lying = FloorBoxes();
+    return std::any_of(lying.begin(), lying.end(),
+                       [this](const Box* box) { return unreachable_.count(box) == 0; });
+}
+
+bool AutoPlayer::ShelvesWantRackBoxes() const {
+    for (Box* box : StorageManager::Instance()->GetBoxList()) {
+        if (stuckOnRack_.count(box) == 0 && RackBoxWanted(*box)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void AutoPlayer::StockHeld(Box& box) {
@@ -341,7 +440,7 @@ void AutoPlayer::StockHeld(Box& box) {
     const ProductSO* product =
         box.GetActualProduct() != nullptr ? box.GetActualProduct()->GetProductSO() : nullptr;
     // A hold may stop short of a full slot (the aim drifts as the box sways): go on while it helps.
-    for (int tries = 0; product != nullptr && !box.IsEmpty() && tries < 40; ++tries) {
+    for (int tries = 0; product != nullptr && !box.IsEmpty() && tries < 40 && !CalledBack(); ++tries) {
         DisplaySlot* slot = SlotFor(*product);
         if (slot == nullptr || !PlaceOnto(*slot)) {
             break;
@@ -374,17 +473,21 @@ void AutoPlayer::PutDown() {
 }
 
 DisplaySlot* AutoPlayer::SlotFor(const ProductSO& product) const {
-    DisplaySlot* empty = nullptr;
-    for (DisplaySlot* slot : ShelfSlots()) {
-        const ProductSO* there = slot->GetProduct();
-        if (there != nullptr && there->ID == product.ID && !slot->IsEmpty() && !slot->IsFull()) {
+    const std::vector<DisplaySlot*> own = SlotsOf(product);
+    for (DisplaySlot* slot : own) {
+        if (!slot->IsFull()) {
             return slot;
         }
-        if (empty == nullptr && slot->IsEmpty() && slot->GetFurnitureType() == product.furnitureType) {
-            empty = slot;
+    }
+    if (!own.empty()) {
+        return nullptr; // its slot is full: the rest waits on the rack
+    }
+    for (DisplaySlot* slot : ShelfSlots()) {
+        if (slot->IsEmpty() && slot->GetFurnitureType() == product.furnitureType) {
+            return slot;
         }
     }
-    return empty;
+    return nullptr;
 }
 
 Box* AutoPlayer::PickUp(Box& box) {

@@ -88,7 +88,7 @@ bool SimHands::AimAt(const GameObject& wanted, glm::vec3 target) {
     return AimAt(target, [&wanted](IInteractable& aimed) { return &aimed.InteractableObject() == &wanted; });
 }
 
-bool SimHands::AimAt(glm::vec3 target, const std::function<bool(IInteractable&)>& accept) {
+bool SimHands::AimAt(glm::vec3 target, const std::function<bool(IInteractable&)>& accept, int passOver) {
     // Near and level first, as a person steps up to a thing; then farther and from the sides.
     static constexpr std::array<float, 3> kDistances{1.1f, 0.8f, 1.6f};
     static constexpr int kDirections = 12;
@@ -104,7 +104,7 @@ bool SimHands::AimAt(glm::vec3 target, const std::function<bool(IInteractable&)>
             Frame();
             const InteractionController* dispatcher = InteractionController::Instance();
             IInteractable* aimed = dispatcher != nullptr ? dispatcher->GetInteractableObject() : nullptr;
-            if (aimed != nullptr && accept(*aimed)) {
+            if (aimed != nullptr && accept(*aimed) && passOver-- <= 0) {
                 return true;
             }
         }

@@ -39,7 +39,9 @@ public:
     // the centre of the view; false when no standpoint shows it.
     bool AimAt(const GameObject& wanted, glm::vec3 target);
     // The same, content with whatever under the centre `accept` takes (a box of a pile).
-    bool AimAt(glm::vec3 target, const std::function<bool(IInteractable&)>& accept);
+    // `passOver` standpoints that show it are passed over first: another look when a tap from
+    // the first one did not take (a thing seen at its very edge).
+    bool AimAt(glm::vec3 target, const std::function<bool(IInteractable&)>& accept, int passOver = 0);
 
     // Whether a body may stand with its eye here: on a floor of the store, clear of its walls
     // (the body is put in place, so it is never pushed through a wall on the way).

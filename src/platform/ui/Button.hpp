@@ -41,7 +41,9 @@ protected:
     bool HandlesPointer() const override { return true; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event, bool releasedOver) override;
-    void OnDeactivated() override { pressed_ = false; }
+    // Hidden while held: let go as if the finger had lifted away (no click), so a press-and-hold
+    // control never goes on repeating with no finger on it.
+    void OnDeactivated() override { OnPointerUp(PointerEvent{}, false); }
 
 private:
     bool interactable_ = true;

@@ -1,10 +1,25 @@
 #include "app/CommandLine.hpp"
+#include "game/boxes/Box.hpp"
+#include "game/boxes/StorageManager.hpp"
+#include "game/computer/LicensePurchaseSingleUI.hpp"
+#include "game/computer/ManageTabUI.hpp"
 #include "game/customers/Customer.hpp"
 #include "game/customers/CustomerGenerator.hpp"
+#include "game/furniture/Furniture.hpp"
+#include "game/furniture/FurnitureManager.hpp"
+#include "game/ordering/LicenseController.hpp"
+#include "game/shelves/Display.hpp"
+#include "game/shelves/DisplaySlot.hpp"
+#include "game/shelves/Product.hpp"
 #include "game/sim/AutoPlayer.hpp"
 #include "game/sim/SimReport.hpp"
 #include "game/sim/StateHash.hpp"
+#include "game/stocking/StockingTesting.hpp"
+#include "game/store/LicenseSO.hpp"
 #include "game/store/MoneyController.hpp"
+#include "game/store/ProductSO.hpp"
+#include "game/store/StoreLevelController.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 #include "support/TestScene.hpp"
 
@@ -79,6 +94,145 @@ TEST(SimTest, TheMoneyFollowsTheDailyFiguresOverARun) {
     EXPECT_EQ(run.troubles.refusedSales, 0);
     EXPECT_EQ(run.troubles.unseen, 0);
     EXPECT_EQ(run.troubles.strandedBoxes, 0);
+}
+
+// Items of a product on the shelves and in the boxes on the racks, as a look along them shows.
+struct Stock {
+    int onShelves = 0;
+    int onRacks = 0;
+};
+
+std::vector<DisplaySlot*> ShelfSlots() {
+    std::vector<DisplaySlot*> slots;
+    for (Furniture* piece : FurnitureManager::Instance()->DefaultDisplayFurniture()) {
+        if (const Display* display = piece->Object().GetComponent<Display>()) {
+            slots.insert(slots.end(), display->DisplaySlotArray().begin(), display->DisplaySlotArray().end());
+        }
+    }
+    return slots;
+}
+
+Stock StockOf(int productID) {
+    Stock stock;
+    for (DisplaySlot* slot : ShelfSlots()) {
+        if (slot->GetProduct() != nullptr && slot->GetProduct()->ID == productID) {
+            stock.onShelves += slot->GetProductCount();
+        }
+    }
+    for (Box* box : StorageManager::Instance()->GetBoxList()) {
+        if (box->GetBoxData()->productID == productID) {
+            stock.onRacks += box->GetBoxData()->productCount;
+        }
+    }
+    return stock;
+}
+
+// A store that has reached level 2 with money to spare buys the license the level unlocks at
+// the computer, orders its products, shelves them, and its customers buy them.
+TEST(SimTest, ALicenseTheLevelUnlocksIsBoughtAndItsProductsSell) {
+    test::TestScene::Options options;
+    options.seed = 11;
+    test::TestScene game(options);
+    game.GetScene().GetTime().fixedDeltaTime = SimHands::kStep;
+    StoreLevelController& level = *StoreLevelController::Instance();
+    level.UpdateStoreExperience(level.StoreLevelExperienceThreshold());
+    ASSERT_EQ(level.StoreLevel(), 2);
+    MoneyController::Instance()->UpdateMoney(600.0f);
+    const LicenseSO* license = nullptr;
+    for (const LicensePurchaseSingleUI* row : ManageTabUI::Instance()->LicenseRows()) {
+        if (!row->License().isDefault && row->License().requiredStoreLevel == 2) {
+            license = &row->License();
+        }
+    }
+    ASSERT_NE(license, nullptr);
+    ASSERT_FALSE(LicenseController::Instance()->IsLicenseOwned(license->ID));
+
+    AutoPlayer player(game.GetScene());
+    player.Arrive();
+    std::vector<AutoPlayer::DayFigures> days(2);
+    for (AutoPlayer::DayFigures& day : days) {
+        ASSERT_TRUE(player.PlayDay(day));
+    }
+    EXPECT_TRUE(LicenseController::Instance()->IsLicenseOwned(license->ID));
+    EXPECT_EQ(player.GetActivity().licensesBought, 1);
+    EXPECT_GE(days[0].spending, license->cost) << "paid for on the first morning";
+    int sold = 0;
+    for (const ProductSO* product : license->products) {
+        const auto it = player.GetActivity().scanned.find(product->ID);
+        sold += it != player.GetActivity().scanned.end() ? it->second : 0;
+    }
+    EXPECT_GT(sold, 0) << "its products reach the shelves and the counter";
+    EXPECT_EQ(player.GetTroubles().unseen, 0);
+    EXPECT_EQ(player.GetTroubles().strandedBoxes, 0);
+}
+
+// A rush empties a product's shelves after the morning round; the boxes of it kept on the rack
+// are fetched between customers and every item of them is either on a shelf or sold at closing.
+TEST(SimTest, ShelvesEmptiedDuringTheDayAreRefilledFromTheRackBoxes) {
+    test::TestScene::Options options;
+    options.seed = 5;
+    test::TestScene game(options);
+    game.GetScene().GetTime().fixedDeltaTime = SimHands::kStep;
+    AutoPlayer player(game.GetScene());
+    player.Arrive();
+    // The first morning whose order leaves boxes on the rack.
+    player.Restock();
+    for (int day = 1; day < 4 && StorageManager::Instance()->GetBoxList().empty(); ++day) {
+        AutoPlayer::DayFigures figures;
+        ASSERT_TRUE(player.OpenAndServe(figures));
+        player.Restock();
+    }
+    const std::vector<Box*> racked = StorageManager::Instance()->GetBoxList();
+    ASSERT_FALSE(racked.empty()) << "the morning's order leaves boxes on the rack";
+    const int productID = racked.front()->GetBoxData()->productID;
+    const Stock morning = StockOf(productID);
+    ASSERT_GT(morning.onRacks, 0);
+    for (DisplaySlot* slot : ShelfSlots()) {
+        while (slot->GetProduct() != nullptr && slot->GetProduct()->ID == productID && !slot->IsEmpty()) {
+            Product* item = slot->RemoveProduct();
+            ASSERT_NE(item, nullptr);
+            item->Object().SetActive(false); // carried off by the rush
+        }
+    }
+    ASSERT_EQ(StockOf(productID).onShelves, 0);
+
+    AutoPlayer::DayFigures day;
+    ASSERT_TRUE(player.OpenAndServe(day));
+    const Stock closing = StockOf(productID);
+    const auto it = player.GetActivity().scanned.find(productID);
+    const int sold = it != player.GetActivity().scanned.end() ? it->second : 0;
+    EXPECT_EQ(closing.onRacks, 0) << "every box of it was fetched";
+    EXPECT_GT(closing.onShelves + sold, 0);
+    EXPECT_EQ(closing.onShelves + sold, morning.onRacks) << "no item lost on the way";
+    EXPECT_GE(player.GetActivity().shelfRuns, 1);
+    EXPECT_GE(player.GetActivity().boxesFromRacks, 1);
+    EXPECT_EQ(player.GetTroubles().unseen, 0);
+    EXPECT_EQ(player.GetTroubles().refusedSales, 0);
+}
+
+// The place control hides while the finger is on it when the shelf slips out of view (the view
+// nudged by a passing customer); the finger's lift must still end the repeat, or the next rack
+// the player looks at takes the box unasked.
+TEST(SimHandsTest, APlaceHoldCutShortByTheViewPutsNothingOnTheRackLater) {
+    test::TestScene game;
+    test::StockingPlayer player{game};
+    DisplaySlot& slot = test::StockingPlayer::ChestSlot(player.DefaultShelf());
+    Box& box = player.PickUp(BoxSize::_15x15x15, test::kVelvet);
+    player.LookAt(slot);
+    ASSERT_EQ(player.Unit().CurrentDisplaySlot(), &slot);
+    player.Press(player.Ui().PlaceButton());
+    game.RunFor(0.05f);
+    player.LookAway();
+    ASSERT_FALSE(player.Ui().PlaceButton().ActiveInHierarchy());
+    player.Lift(player.Ui().PlaceButton());
+    EXPECT_FALSE(player.Unit().HoldingToPlace());
+
+    StorageSlot& rackSlot = player.RackSlot();
+    player.LookAt(rackSlot);
+    ASSERT_EQ(player.Unit().CurrentStorageSlot(), &rackSlot);
+    game.RunFor(0.5f);
+    EXPECT_EQ(player.Unit().HeldBox(), &box);
+    EXPECT_EQ(rackSlot.GetBoxCount(), 0);
 }
 
 TEST(StateHashTest, FollowsTheSavedStateTheClockAndTheCustomers) {
