@@ -95,8 +95,13 @@ private:
 
 struct EngineStore {
     EngineStore(const NavGeometry& geometry, int count, const CrowdSettings& crowd) : scene(kSeed) {
+        // Clock marks between the fixed-step hooks: the crowd's and the physics world's shares of
+        // the tick, to set beside the bare crowd and the bare physics step.
+        scene.AddFixedStepHook([this](float) { mark = std::chrono::steady_clock::now(); });
         NavigationWorld& world = NavigationWorld::Attach(scene, crowd);
+        scene.AddFixedStepHook([this](float) { Lap(crowdTime); });
         PhysicsWorld::Attach(scene);
+        scene.AddFixedStepHook([this](float) { Lap(physicsTime); });
         for (const NavBox& box : geometry.Floors()) {
             Static(box);
         }
@@ -126,9 +131,16 @@ struct EngineStore {
         object.AddComponent<BoxCollider>(box.halfExtents * 2.0f);
     }
 
+    void Lap(std::chrono::steady_clock::duration& into) {
+        const auto now = std::chrono::steady_clock::now();
+        into += now - mark;
+        mark = now;
+    }
+
     Scene scene;
     NavigationWorld* nav = nullptr;
     long long arrivals = 0;
+    std::chrono::steady_clock::time_point mark{};
     std::chrono::steady_clock::duration crowdTime{};
     std::chrono::steady_clock::duration physicsTime{};
 };
@@ -446,9 +458,13 @@ void BM_WorldStep(benchmark::State& state) {
     }
     using Clock = std::chrono::steady_clock;
     engine.arrivals = 0;
+    engine.crowdTime = {};
+    engine.physicsTime = {};
     raw.arrivals = 0;
     raw.crowdTime = {};
     raw.physicsTime = {};
+    rawTiled.crowdTime = {};
+    rawTiled.physicsTime = {};
     double sceneSeconds = 0.0;
     double rawSeconds = 0.0;
     double rawTiledSeconds = 0.0;
@@ -477,6 +493,13 @@ void BM_WorldStep(benchmark::State& state) {
     state.counters["overhead_pct"] = rawSeconds > 0.0 ? (sceneSeconds / rawSeconds - 1.0) * 100.0 : 0.0;
     // The same comparison on identical polygons: what the engine layer itself adds.
     state.counters["raw_tiled_ns"] = rawTiledSeconds / steps * 1e9;
+    // Where the difference lies: the crowd hook (agents' bookkeeping around dtCrowd::update) and
+    // the physics hook (following the transforms, the Bullet step, write-back and contacts),
+    // each against the bare side doing the same on the same tiles.
+    state.counters["scene_crowd_ns"] = Seconds(engine.crowdTime) / steps * 1e9;
+    state.counters["scene_physics_ns"] = Seconds(engine.physicsTime) / steps * 1e9;
+    state.counters["raw_tiled_crowd_ns"] = Seconds(rawTiled.crowdTime) / steps * 1e9;
+    state.counters["raw_tiled_physics_ns"] = Seconds(rawTiled.physicsTime) / steps * 1e9;
     state.counters["layer_overhead_pct"] =
         rawTiledSeconds > 0.0 ? (sceneSeconds / rawTiledSeconds - 1.0) * 100.0 : 0.0;
 }

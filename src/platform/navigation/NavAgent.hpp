@@ -90,6 +90,11 @@ private:
     mutable glm::vec3 tailTarget_{0.0f};
     mutable std::uint64_t tailLastPoly_ = 0;
     mutable float tail_ = 0.0f;
+    // The walk along the crowd's look-ahead corners, as the step's arrival check measured it,
+    // for the crowd generation it belongs to (0: none).
+    std::uint64_t cornersGeneration_ = 0;
+    float cornerWalk_ = 0.0f;
+    glm::vec3 lastCorner_{0.0f};
 };
 
 } // namespace qm

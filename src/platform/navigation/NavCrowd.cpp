@@ -52,6 +52,15 @@ void SetAvoidancePatterns(dtCrowd& crowd) {
     }
 }
 
+// Along the look-ahead corners from where the walk stands: adds to length, ends at the last.
+void WalkCorners(const dtCrowdAgent& ag, float& length, glm::vec3& previous) {
+    for (int i = 0; i < ag.ncorners; ++i) {
+        const glm::vec3 corner = ToVec(&ag.cornerVerts[static_cast<std::size_t>(i) * 3]);
+        length += glm::distance(previous, corner);
+        previous = corner;
+    }
+}
+
 bool Requesting(unsigned char state) {
     return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
@@ -272,10 +281,11 @@ float NavCrowd::LengthFromCorners(const NavAgent& agent, dtCrowdAgent& ag) const
     // the last of them needs the corridor walked, and only when that corner changed.
     float near = 0.0f;
     glm::vec3 previous = ToVec(ag.npos);
-    for (int i = 0; i < ag.ncorners; ++i) {
-        const glm::vec3 corner = ToVec(&ag.cornerVerts[static_cast<std::size_t>(i) * 3]);
-        near += glm::distance(previous, corner);
-        previous = corner;
+    if (agent.cornersGeneration_ == generation_) {
+        near = agent.cornerWalk_;
+        previous = agent.lastCorner_;
+    } else {
+        WalkCorners(ag, near, previous);
     }
     if (ag.ncorners == 0 || (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) != 0) {
         return near;
@@ -355,10 +365,10 @@ void NavCrowd::Publish(NavAgent& agent, float dt) {
     if (ag == nullptr || ag->state != DT_CROWDAGENT_STATE_WALKING) {
         return;
     }
-    const glm::vec3 position = ToVec(ag->npos);
-    agent.GetTransform().SetPosition(position);
+    Transform& transform = agent.GetTransform();
+    transform.SetPosition(ToVec(ag->npos));
     // Read back: under a parent the round trip may differ in the last bits.
-    agent.written_ = agent.GetTransform().Position();
+    agent.written_ = transform.Position();
     if (agent.updateRotation) {
         Turn(agent, ToVec(ag->vel), dt);
     }
@@ -404,11 +414,11 @@ void NavCrowd::UpdateArrival(NavAgent& agent, const dtCrowdAgent& ag) {
     const float threshold = std::max(agent.stoppingDistance, kArrivalEpsilon);
     float remaining = 0.0f;
     glm::vec3 previous = ToVec(ag.npos);
-    for (int i = 0; i < ag.ncorners; ++i) {
-        const glm::vec3 corner = ToVec(&ag.cornerVerts[static_cast<std::size_t>(i) * 3]);
-        remaining += glm::distance(previous, corner);
-        previous = corner;
-    }
+    WalkCorners(ag, remaining, previous);
+    // Kept for the remaining distance asked for before anything changes (Settle moves the agent).
+    agent.cornersGeneration_ = generation_;
+    agent.cornerWalk_ = remaining;
+    agent.lastCorner_ = previous;
     const bool endInSight = ag.ncorners == 0 || (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) != 0;
     if (!endInSight && remaining <= threshold) {
         remaining = RemainingDistance(agent);
@@ -428,6 +438,7 @@ void NavCrowd::Settle(NavAgent& agent) {
     // The last couple of centimetres are stepped at once: the crowd slows down in proportion to
     // the distance left and would only ever approach the end.
     dtCrowdAgent* ag = Editable(agent);
+    agent.cornersGeneration_ = 0;
     ag->corridor.movePosition(ag->corridor.getTarget(), &queries_.Query(), &queries_.Filter());
     dtVcopy(ag->npos, ag->corridor.getPos());
     SetVec(ag->vel, glm::vec3(0.0f));

@@ -42,7 +42,8 @@ btMatrix3x3 TensorAboutOrigin(const btVector3& principal, const btTransform& loc
 
 } // namespace
 
-BodyProxy::BodyProxy(PhysicsWorldImpl& world, Rigidbody& owner) : world_(world), owner_(owner) {
+BodyProxy::BodyProxy(PhysicsWorldImpl& world, Rigidbody& owner)
+    : world_(world), owner_(owner), transform_(owner.GetTransform()), object_(owner.Object()) {
     btRigidBody::btRigidBodyConstructionInfo info(std::max(owner.Mass(), kMinMass), nullptr, &compound_);
     body_ = std::make_unique<btRigidBody>(info);
     body_->setUserPointer(static_cast<PhysicsEntry*>(this));

@@ -5,6 +5,7 @@
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -12,8 +13,10 @@
 
 namespace qm {
 
+class GameObject;
 class PhysicsWorldImpl;
 class Rigidbody;
+class Transform;
 
 // The world's record of one Rigidbody in the world: a Bullet body whose shape is a compound of
 // the solid colliders that move with it.
@@ -26,6 +29,9 @@ public:
 
     PhysicsWorldImpl& World() const { return world_; }
     Rigidbody& Owner() const { return owner_; }
+    // The body's own transform and object, which never change for a component.
+    Transform& GetTransform() const { return transform_; }
+    const GameObject& Object() const { return object_; }
     btRigidBody& Body() { return *body_; }
     const btRigidBody& Body() const { return *body_; }
     Collider* ColliderAt(int part) const override;
@@ -44,6 +50,24 @@ public:
 
     // Colliders attached to the body: its shape's children and the triggers that follow it.
     std::vector<ColliderProxy*> members;
+    // A solid child of the body's shape, with what its place in the shape was worked out from:
+    // nothing between the collider and the body has changed while their stamps stay at or
+    // below placedAtStamp, with the same body scale. Kept apart from the collider's record, in
+    // the order the members joined, so that the pass of every step over a body's children
+    // reads little besides their transforms.
+    struct Part {
+        ColliderProxy* proxy;
+        const Transform* transform;
+        std::uint64_t placedAtStamp;
+        glm::vec3 placedBodyScale;
+    };
+    std::vector<Part> parts;
+    // Whether a sync must look at the parts: set when one joins, leaves or its own transform
+    // changes. Otherwise the body's scale and the transforms from the parts' parents up to the
+    // body (the parents kept from the last look) tell whether anything below the body moved.
+    bool partsDirty = true;
+    glm::vec3 partsScale{1.0f};
+    std::vector<const Transform*> parents;
     // The transform's pose as the world last saw or wrote it.
     glm::vec3 seenPosition{0.0f};
     glm::quat seenRotation{1.0f, 0.0f, 0.0f, 0.0f};
@@ -51,6 +75,8 @@ public:
     // Bullet's pose at the last write-back, to skip bodies that did not move.
     btTransform written;
     std::size_t registryIndex = 0;
+    // Counted among the world's dynamic bodies while it is in Bullet's world.
+    bool countedDynamic = false;
 
 private:
     int ChildIndex(const ColliderProxy& child) const;
@@ -58,6 +84,8 @@ private:
 
     PhysicsWorldImpl& world_;
     Rigidbody& owner_;
+    Transform& transform_;
+    const GameObject& object_;
     btCompoundShape compound_;
     std::unique_ptr<btRigidBody> body_;
 };

@@ -9,7 +9,8 @@
 
 namespace qm {
 
-ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t id) : collider_(collider), id_(id) {}
+ColliderProxy::ColliderProxy(Collider& collider, std::uint64_t id)
+    : collider_(collider), transform_(collider.GetTransform()), gameObject_(collider.Object()), id_(id) {}
 
 ColliderProxy::~ColliderProxy() = default;
 

@@ -45,6 +45,9 @@ public:
     ~ColliderProxy() override;
 
     Collider& Owner() const { return collider_; }
+    // The collider's own transform and object, which never change for a component.
+    const Transform& GetTransform() const { return transform_; }
+    const GameObject& Object() const { return gameObject_; }
     std::uint64_t Id() const { return id_; }
     Collider* ColliderAt(int /*part*/) const override { return &collider_; }
     const BodyProxy* OwnerBody() const override { return body_; }
@@ -71,13 +74,9 @@ public:
 
     // What the world last took from the scene, to notice changes cheaply.
     glm::mat4 seenWorld{0.0f};
+    // seenWorld still holds while no transform from the collider up has a later stamp.
+    std::uint64_t worldCheckedAt = 0;
     BodyPlacement seenPlacement;
-    // What seenPlacement was worked out from: nothing between the collider and its body has
-    // changed while their stamps stay at or below this, with the same centre and body scale.
-    std::uint64_t placedAtStamp = 0;
-    glm::vec3 placedCenter{0.0f};
-    glm::vec3 placedBodyScale{1.0f};
-    const Transform* seenParent = nullptr;
     int seenLayer = -1;
     // Kept active for the coming step, so that Bullet tests it against sleeping neighbours.
     bool keptAwake = false;
@@ -87,6 +86,8 @@ private:
     void CollectListeners(const GameObject& object);
 
     Collider& collider_;
+    const Transform& transform_;
+    const GameObject& gameObject_;
     std::uint64_t id_;
     Placement placement_ = Placement::Waiting;
     BodyProxy* body_ = nullptr;

@@ -61,18 +61,18 @@ bool LayerFilter::needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphas
     }
     const auto* a = static_cast<const btCollisionObject*>(proxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(proxy1->m_clientObject);
+    // Most pairs met in a stocked store are two solids that cannot move: the objects' flags
+    // settle those before their entries are looked at.
+    const bool sensing = !a->hasContactResponse() || !b->hasContactResponse();
+    if (!sensing && !Moves(*a) && !Moves(*b)) {
+        return false;
+    }
     const PhysicsEntry* ea = PhysicsEntry::Of(a);
     const PhysicsEntry* eb = PhysicsEntry::Of(b);
     if (ea == nullptr || eb == nullptr) {
         return false;
     }
-    if (ea->OwnerBody() != nullptr && ea->OwnerBody() == eb->OwnerBody()) {
-        return false;
-    }
-    if (!a->hasContactResponse() || !b->hasContactResponse()) {
-        return true;
-    }
-    return Moves(*a) || Moves(*b);
+    return ea->OwnerBody() == nullptr || ea->OwnerBody() != eb->OwnerBody();
 }
 
 } // namespace qm

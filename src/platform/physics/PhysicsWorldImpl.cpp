@@ -89,6 +89,7 @@ void PhysicsWorldImpl::AddCollider(Collider& collider) {
     auto proxy = std::make_unique<ColliderProxy>(collider, nextId_++);
     proxy->registryIndex = colliders_.size();
     collider.proxy_ = proxy.get();
+    watch_.push_back({proxy.get(), &proxy->GetTransform(), nullptr, nullptr, false});
     colliders_.push_back(std::move(proxy));
     Place(*collider.proxy_);
 }
@@ -152,6 +153,7 @@ void PhysicsWorldImpl::RemoveBody(Rigidbody& rigidbody) {
         Unplace(*member);
     }
     WakeAround(body->Body());
+    CountOut(*body);
     world_.removeRigidBody(&body->Body());
     rigidbody.proxy_ = nullptr;
     EraseBody(*body);
@@ -164,6 +166,7 @@ void PhysicsWorldImpl::SwitchKinematic(Rigidbody& rigidbody) {
         return;
     }
     // Bullet sorts bodies into static, kinematic and dynamic when they are added.
+    CountOut(*body);
     world_.removeRigidBody(&body->Body());
     body->Configure(stepSeconds_, world_.getGravity());
     body->Body().setLinearVelocity(btVector3(0, 0, 0));
@@ -195,17 +198,22 @@ void PhysicsWorldImpl::RefreshFilters() {
 
 void PhysicsWorldImpl::Place(ColliderProxy& proxy) {
     Collider& collider = proxy.Owner();
-    proxy.seenParent = collider.GetTransform().Parent();
+    Watch& watch = WatchOf(proxy);
+    watch.seenParent = proxy.GetTransform().Parent();
     Rigidbody* rigidbody = collider.AttachedRigidbody();
+    // With its body out of the world, it waits until the body joins.
     if (rigidbody == nullptr) {
         InsertStandalone(proxy, nullptr);
-    } else if (rigidbody->proxy_ == nullptr) {
-        return; // waits until its body joins the world
-    } else if (collider.IsTrigger()) {
+    } else if (rigidbody->proxy_ != nullptr && collider.IsTrigger()) {
         InsertStandalone(proxy, rigidbody->proxy_);
-    } else {
+    } else if (rigidbody->proxy_ != nullptr) {
         InsertInBody(proxy, *rigidbody->proxy_);
     }
+    watch.standalone = proxy.GetPlacement() == ColliderProxy::Placement::Standalone;
+    BodyProxy* body = proxy.Body();
+    const bool below = proxy.GetPlacement() == ColliderProxy::Placement::InBody &&
+                       &proxy.GetTransform() != &body->GetTransform();
+    watch.partOf = below ? body : nullptr;
 }
 
 void PhysicsWorldImpl::Unplace(ColliderProxy& proxy) {
@@ -223,22 +231,27 @@ void PhysicsWorldImpl::Unplace(ColliderProxy& proxy) {
     } else if (proxy.GetPlacement() == ColliderProxy::Placement::InBody) {
         WakeAround(body->Body());
         body->RemoveChild(proxy);
+        std::erase_if(body->parts, [&proxy](const BodyProxy::Part& part) { return part.proxy == &proxy; });
+        body->partsDirty = true;
         RefreshPairs(*body);
     }
     if (body != nullptr) {
         EraseValue(body->members, &proxy);
     }
     proxy.Release();
+    WatchOf(proxy).standalone = false;
+    WatchOf(proxy).partOf = nullptr;
 }
 
 void PhysicsWorldImpl::InsertStandalone(ColliderProxy& proxy, BodyProxy* attachedBody) {
     const Collider& collider = proxy.Owner();
-    const Transform& transform = collider.GetTransform();
+    const Transform& transform = proxy.GetTransform();
     proxy.BuildShape(transform.LossyScale());
     btCollisionObject& object = proxy.MakeStandalone(attachedBody);
     proxy.seenWorld = transform.WorldMatrix();
+    proxy.worldCheckedAt = Transform::LatestChangeStamp();
     object.setWorldTransform(StandalonePose(collider, proxy.seenWorld));
-    proxy.seenLayer = collider.Object().Layer();
+    proxy.seenLayer = proxy.Object().Layer();
     world_.addCollisionObject(&object, LayerFilter::Group(proxy.seenLayer),
                               filter_.MaskBits(proxy.seenLayer));
     if (attachedBody != nullptr) {
@@ -251,19 +264,23 @@ void PhysicsWorldImpl::InsertStandalone(ColliderProxy& proxy, BodyProxy* attache
 }
 
 void PhysicsWorldImpl::InsertInBody(ColliderProxy& proxy, BodyProxy& body) {
-    const BodyPlacement placement = PlacementInBody(proxy.Owner(), body.Owner().GetTransform());
+    const Transform& bodyTransform = body.GetTransform();
+    const BodyPlacement placement = PlacementInBody(proxy.Owner(), bodyTransform);
     proxy.BuildShape(placement.scale);
     proxy.seenPlacement = placement;
-    proxy.placedAtStamp = 0; // a new body: the next sync looks again
     body.AddChild(proxy, placement);
     body.members.push_back(&proxy);
+    // Stamp zero: the next sync looks again.
+    body.parts.push_back({&proxy, &proxy.GetTransform(), 0, bodyTransform.LossyScale()});
+    body.partsDirty = true;
     RefreshPairs(body);
 }
 
 void PhysicsWorldImpl::InsertBody(BodyProxy& body) {
-    body.seenLayer = body.Owner().Object().Layer();
+    body.seenLayer = body.Object().Layer();
     world_.addRigidBody(&body.Body(), LayerFilter::Group(body.seenLayer), filter_.MaskBits(body.seenLayer));
     body.Body().activate(true);
+    CountIn(body);
 }
 
 void PhysicsWorldImpl::ClaimColliders(BodyProxy& body) {
@@ -281,8 +298,10 @@ void PhysicsWorldImpl::ClaimColliders(BodyProxy& body) {
 void PhysicsWorldImpl::EraseCollider(ColliderProxy& proxy) {
     const std::size_t index = proxy.registryIndex;
     std::swap(colliders_[index], colliders_.back());
+    std::swap(watch_[index], watch_.back());
     colliders_[index]->registryIndex = index;
     colliders_.pop_back();
+    watch_.pop_back();
 }
 
 void PhysicsWorldImpl::EraseBody(BodyProxy& body) {
@@ -295,34 +314,40 @@ void PhysicsWorldImpl::EraseBody(BodyProxy& body) {
 // ---- following the scene ------------------------------------------------------------------
 
 void PhysicsWorldImpl::SyncTransforms() {
-    SyncParents();
+    const std::uint64_t since = syncedStamp_;
+    syncedStamp_ = Transform::LatestChangeStamp();
+    SyncParents(since);
     for (auto& body : bodies_) {
-        SyncBody(*body);
+        SyncBody(*body, since);
     }
-    for (auto& proxy : colliders_) {
-        if (proxy->GetPlacement() == ColliderProxy::Placement::Standalone) {
-            SyncStandalone(*proxy);
+    for (const Watch& watch : watch_) {
+        if (watch.standalone) {
+            SyncStandalone(*watch.proxy);
         }
     }
 }
 
-void PhysicsWorldImpl::SyncParents() {
-    // A collider moved under another parent may now belong to another body, or to none.
-    for (auto& proxy : colliders_) {
-        if (proxy->Owner().GetTransform().Parent() != proxy->seenParent) {
-            Unplace(*proxy);
-            Place(*proxy);
+void PhysicsWorldImpl::SyncParents(std::uint64_t since) {
+    // A collider moved under another parent may now belong to another body, or to none. The
+    // same look tells a body that one of its parts moved within it.
+    for (const Watch& watch : watch_) {
+        if (watch.partOf != nullptr && watch.transform->ChangeStamp() > since) {
+            watch.partOf->partsDirty = true;
+        }
+        if (watch.transform->Parent() != watch.seenParent) {
+            Unplace(*watch.proxy);
+            Place(*watch.proxy);
         }
     }
 }
 
-void PhysicsWorldImpl::SyncBody(BodyProxy& body) {
+void PhysicsWorldImpl::SyncBody(BodyProxy& body, std::uint64_t since) {
     Rigidbody& rigidbody = body.Owner();
-    const int layer = rigidbody.Object().Layer();
+    const int layer = body.Object().Layer();
     if (layer != body.seenLayer) {
         SetLayer(body, layer);
     }
-    const Transform& transform = rigidbody.GetTransform();
+    const Transform& transform = body.GetTransform();
     const glm::vec3 position = transform.Position();
     const glm::quat rotation = transform.Rotation();
     if (position != body.seenPosition || rotation != body.seenRotation) {
@@ -331,53 +356,116 @@ void PhysicsWorldImpl::SyncBody(BodyProxy& body) {
     if (rigidbody.movePosition_ || rigidbody.moveRotation_) {
         ApplyMove(body);
     }
-    SyncChildren(body);
+    SyncChildren(body, since);
 }
 
 namespace {
 
-// The latest change of any transform from the collider up to, not including, its body.
-std::uint64_t LatestChangeBelow(const Transform& collider, const Transform& body) {
+// The latest change of any transform from this one up to, not including, the body's.
+std::uint64_t LatestChangeBelow(const Transform& from, const Transform& body) {
     std::uint64_t latest = 0;
-    for (const Transform* t = &collider; t != nullptr && t != &body; t = t->Parent()) {
+    for (const Transform* t = &from; t != nullptr && t != &body; t = t->Parent()) {
         latest = std::max(latest, t->ChangeStamp());
     }
     return latest;
 }
 
+// The latest change of any transform from this one up to the root.
+std::uint64_t LatestChangeAbove(const Transform& from) {
+    std::uint64_t latest = 0;
+    for (const Transform* t = &from; t != nullptr; t = t->Parent()) {
+        latest = std::max(latest, t->ChangeStamp());
+    }
+    return latest;
+}
+
+// The latest change of any transform from a child of a body up to, not including, the body's,
+// for the children in turn: siblings share everything above themselves, so the walk up from a
+// parent is remembered for the next child under it.
+class ChangeBelowBody {
+public:
+    // Every parent walked up from is noted in parents.
+    ChangeBelowBody(const Transform& body, std::vector<const Transform*>& parents)
+        : body_(body), parents_(parents) {}
+
+    std::uint64_t Of(const Transform& collider) {
+        if (&collider == &body_) {
+            return 0;
+        }
+        const Transform* parent = collider.Parent();
+        if (parent == nullptr || parent == &body_) {
+            return collider.ChangeStamp();
+        }
+        if (parent != parent_) {
+            parent_ = parent;
+            aboveCollider_ = LatestChangeBelow(*parent, body_);
+            parents_.push_back(parent);
+        }
+        return std::max(collider.ChangeStamp(), aboveCollider_);
+    }
+
+private:
+    const Transform& body_;
+    std::vector<const Transform*>& parents_;
+    const Transform* parent_ = nullptr;
+    std::uint64_t aboveCollider_ = 0;
+};
+
+// Whether anything from these parents of a body's parts up to the body changed. Only the
+// parents are kept: each is the current parent of a part still in the body (a part that left
+// or moved to another parent has marked the body already), so it is alive, and the walk up
+// from it follows the hierarchy as it stands now.
+bool ChangedSince(const std::vector<const Transform*>& parents, const Transform& body, std::uint64_t since) {
+    return std::any_of(parents.begin(), parents.end(), [&body, since](const Transform* parent) {
+        return LatestChangeBelow(*parent, body) > since;
+    });
+}
+
 } // namespace
 
-void PhysicsWorldImpl::SyncChildren(BodyProxy& body) {
-    const Transform& bodyTransform = body.Owner().GetTransform();
+void PhysicsWorldImpl::SyncChildren(BodyProxy& body, std::uint64_t since) {
+    const Transform& bodyTransform = body.GetTransform();
     const glm::vec3 bodyScale = bodyTransform.LossyScale();
+    // A shelf's items are children of its body: most steps nothing below the body moved.
+    if (!body.partsDirty && bodyScale == body.partsScale &&
+        !ChangedSince(body.parents, bodyTransform, since)) {
+        return;
+    }
+    body.partsDirty = false;
+    body.partsScale = bodyScale;
+    body.parents.clear();
+    ChangeBelowBody changes(bodyTransform, body.parents);
     bool changed = false;
-    for (ColliderProxy* member : body.members) {
-        if (member->GetPlacement() != ColliderProxy::Placement::InBody) {
+    for (BodyProxy::Part& part : body.parts) {
+        // A new centre puts the collider in afresh, so only the transforms and the body's scale
+        // can move a part here.
+        if (changes.Of(*part.transform) <= part.placedAtStamp && bodyScale == part.placedBodyScale) {
             continue;
         }
-        // A shelf's items are children of its body: most steps nothing below the body moved.
-        const Collider& collider = member->Owner();
-        if (LatestChangeBelow(collider.GetTransform(), bodyTransform) <= member->placedAtStamp &&
-            collider.Center() == member->placedCenter && bodyScale == member->placedBodyScale) {
+        part.placedAtStamp = Transform::LatestChangeStamp();
+        part.placedBodyScale = bodyScale;
+        ColliderProxy& member = *part.proxy;
+        const BodyPlacement placement = PlacementInBody(member.Owner(), bodyTransform);
+        if (placement == member.seenPlacement) {
             continue;
         }
-        member->placedAtStamp = Transform::LatestChangeStamp();
-        member->placedCenter = collider.Center();
-        member->placedBodyScale = bodyScale;
-        const BodyPlacement placement = PlacementInBody(member->Owner(), bodyTransform);
-        if (placement == member->seenPlacement) {
-            continue;
+        if (!changed) {
+            // What rested on the body where the child was no longer does; where it goes, the
+            // body's own contacts wake what it meets.
+            WakeAround(body.Body());
         }
-        if (placement.scale != member->BuiltScale()) {
-            body.RemoveChild(*member);
-            member->BuildShape(placement.scale);
-            body.AddChild(*member, placement);
+        if (placement.scale != member.BuiltScale()) {
+            body.RemoveChild(member);
+            member.BuildShape(placement.scale);
+            body.AddChild(member, placement);
         } else {
-            body.PlaceChild(*member, placement);
+            body.PlaceChild(member, placement);
         }
-        member->seenPlacement = placement;
+        member.seenPlacement = placement;
         changed = true;
     }
+    std::sort(body.parents.begin(), body.parents.end());
+    body.parents.erase(std::unique(body.parents.begin(), body.parents.end()), body.parents.end());
     if (changed) {
         RefreshPairs(body);
     }
@@ -386,11 +474,17 @@ void PhysicsWorldImpl::SyncChildren(BodyProxy& body) {
 void PhysicsWorldImpl::SyncStandalone(ColliderProxy& proxy) {
     const Collider& collider = proxy.Owner();
     btCollisionObject& object = *proxy.Standalone();
-    const int layer = collider.Object().Layer();
+    const int layer = proxy.Object().Layer();
     if (layer != proxy.seenLayer) {
         SetLayer(proxy, layer);
     }
-    const glm::mat4 world = collider.GetTransform().WorldMatrix();
+    // Most static colliders never move: their stamps answer without working out the matrix.
+    const Transform& transform = proxy.GetTransform();
+    if (LatestChangeAbove(transform) <= proxy.worldCheckedAt) {
+        return;
+    }
+    proxy.worldCheckedAt = Transform::LatestChangeStamp();
+    const glm::mat4 world = transform.WorldMatrix();
     if (world == proxy.seenWorld) {
         return;
     }
@@ -399,7 +493,7 @@ void PhysicsWorldImpl::SyncStandalone(ColliderProxy& proxy) {
     if (solid) {
         WakeAround(object);
     }
-    const glm::vec3 scale = collider.GetTransform().LossyScale();
+    const glm::vec3 scale = transform.LossyScale();
     if (scale != proxy.BuiltScale()) {
         // Pairs keep algorithms made for the old solid: take the object out while it changes.
         world_.removeCollisionObject(&object);
@@ -589,7 +683,8 @@ void PhysicsWorldImpl::WakeAround(const btCollisionObject& object) {
             return true;
         }
     } waker;
-    if (object.getBroadphaseHandle() == nullptr) {
+    // Only dynamic bodies wake; a store of shelves and fixtures often has none at all.
+    if (dynamicBodies_ == 0 || object.getBroadphaseHandle() == nullptr) {
         return;
     }
     btVector3 min;
@@ -597,6 +692,20 @@ void PhysicsWorldImpl::WakeAround(const btCollisionObject& object) {
     object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
     const btVector3 slack(kContactOffset, kContactOffset, kContactOffset);
     broadphase_.aabbTest(min - slack, max + slack, waker);
+}
+
+void PhysicsWorldImpl::CountIn(BodyProxy& body) {
+    body.countedDynamic = !body.Owner().IsKinematic();
+    if (body.countedDynamic) {
+        ++dynamicBodies_;
+    }
+}
+
+void PhysicsWorldImpl::CountOut(BodyProxy& body) {
+    if (body.countedDynamic) {
+        --dynamicBodies_;
+        body.countedDynamic = false;
+    }
 }
 
 void PhysicsWorldImpl::Deliver(const std::vector<ContactTracker::Event>& events) {

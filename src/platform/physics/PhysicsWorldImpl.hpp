@@ -57,9 +57,20 @@ private:
     void EraseCollider(ColliderProxy& proxy);
     void EraseBody(BodyProxy& body);
 
-    void SyncParents();
-    void SyncBody(BodyProxy& body);
-    void SyncChildren(BodyProxy& body);
+    // The entry of a collider in the pass over every collider at each sync.
+    struct Watch {
+        ColliderProxy* proxy;
+        const Transform* transform;
+        const Transform* seenParent;
+        // The body whose shape holds the collider, when it sits below the body's own object.
+        BodyProxy* partOf;
+        bool standalone;
+    };
+    Watch& WatchOf(const ColliderProxy& proxy) { return watch_[proxy.registryIndex]; }
+
+    void SyncParents(std::uint64_t since);
+    void SyncBody(BodyProxy& body, std::uint64_t since);
+    void SyncChildren(BodyProxy& body, std::uint64_t since);
     void SyncStandalone(ColliderProxy& proxy);
     void Teleport(BodyProxy& body, const glm::vec3& position, const glm::quat& rotation);
     void ApplyMove(BodyProxy& body);
@@ -73,6 +84,8 @@ private:
     void KeepAwake(ColliderProxy& proxy);
     void RefreshPairs(BodyProxy& body);
     void WakeAround(const btCollisionObject& object);
+    void CountIn(BodyProxy& body);
+    void CountOut(BodyProxy& body);
     void Deliver(const std::vector<ContactTracker::Event>& events);
 
     btDefaultCollisionConfiguration configuration_;
@@ -83,6 +96,13 @@ private:
     // Declared before the Bullet world so that they outlive it: its destructor still reads them.
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
+    // Beside colliders_, index for index: what the sync of every step reads of each collider,
+    // in one array, so that the pass touches the colliders' transforms and little else.
+    std::vector<Watch> watch_;
+    // Dynamic bodies in Bullet's world: without any, there is nothing to wake.
+    std::size_t dynamicBodies_ = 0;
+    // The newest transform stamp when the last sync began: anything changed since is newer.
+    std::uint64_t syncedStamp_ = 0;
     btDiscreteDynamicsWorld world_;
     PhysicsQueries queries_;
     ContactTracker contacts_;

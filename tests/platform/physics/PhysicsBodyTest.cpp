@@ -1,6 +1,7 @@
 #include "PhysicsTestWorld.hpp"
 
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace qm::test {
@@ -262,6 +263,75 @@ TEST(PhysicsBodyTest, LayersThatDoNotCollidePassThroughEachOther) {
         EXPECT_EQ(box.GetTransform().Position().y > 0.0f, collide) << "collide=" << collide;
     }
 }
+
+// Ways the support under a sleeping box goes, on a stand that is a static slab or a plank on a
+// kinematic body (as items sit in a shelf), and a box that was kinematic before it was let go.
+struct SupportCase {
+    const char* name;
+    bool plankOnABody;
+    bool boxWasKinematic;
+    std::function<void(GameObject& plank)> take;
+};
+
+void PrintTo(const SupportCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PhysicsSupportTest : public ::testing::TestWithParam<SupportCase> {};
+
+TEST_P(PhysicsSupportTest, SleepingBoxFallsWhenWhatItRestsOnGoes) {
+    PhysicsTestWorld t;
+    t.Floor();
+    GameObject* plank = nullptr;
+    if (GetParam().plankOnABody) {
+        GameObject& stand = t.GetScene().CreateObject("stand");
+        stand.AddComponent<Rigidbody>().SetKinematic(true);
+        plank = &t.GetScene().CreateObject("plank");
+        plank->GetTransform().SetParent(&stand.GetTransform());
+        plank->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
+        plank->AddComponent<BoxCollider>(glm::vec3(1.0f, 0.1f, 1.0f));
+    } else {
+        plank = &t.StaticBox("plank", {0.0f, 1.0f, 0.0f}, {1.0f, 0.1f, 1.0f});
+    }
+    GameObject& box = t.DynamicBox("box", {0.0f, 1.4f, 0.0f});
+    auto& body = *box.GetComponent<Rigidbody>();
+    if (GetParam().boxWasKinematic) {
+        body.SetKinematic(true);
+        t.Run(5);
+        body.SetKinematic(false);
+    }
+    t.Run(250);
+    ASSERT_TRUE(body.IsSleeping());
+    ASSERT_NEAR(box.GetTransform().Position().y, 1.3f, 0.02f);
+
+    GetParam().take(*plank);
+    t.Run(50);
+
+    EXPECT_FALSE(body.IsSleeping());
+    EXPECT_LT(box.GetTransform().Position().y, 0.6f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, PhysicsSupportTest,
+    ::testing::Values(SupportCase{"SlabSwitchedOff", false, false,
+                                  [](GameObject& p) { p.GetComponent<Collider>()->SetEnabled(false); }},
+                      SupportCase{"SlabMovedAway", false, false,
+                                  [](GameObject& p) {
+                                      p.GetTransform().SetPosition({5.0f, 1.0f, 0.0f});
+                                  }},
+                      SupportCase{"SlabSwitchedOffUnderALetGoBox", false, true,
+                                  [](GameObject& p) { p.GetComponent<Collider>()->SetEnabled(false); }},
+                      SupportCase{"PlankDeactivated", true, false, [](GameObject& p) { p.SetActive(false); }},
+                      SupportCase{"PlankTakenOffItsBody", true, false,
+                                  [](GameObject& p) {
+                                      p.GetTransform().SetParent(nullptr);
+                                      p.GetTransform().SetPosition({5.0f, 1.0f, 0.0f});
+                                  }},
+                      SupportCase{"PlankMovedWithinItsBody", true, true,
+                                  [](GameObject& p) {
+                                      p.GetTransform().SetLocalPosition({0.0f, 1.0f, 5.0f});
+                                  }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qm::test

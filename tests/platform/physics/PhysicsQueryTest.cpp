@@ -198,6 +198,18 @@ TEST_F(PhysicsCompoundTest, AnItemFollowsTheObjectItSitsOnAndItsOwnCentreWithinT
     EXPECT_EQ(Down(item.GetTransform().TransformPoint({-2.0f, 0.0f, 0.0f}))->object, &item);
 }
 
+TEST_F(PhysicsCompoundTest, ScalingTheBodyAfterQuietStepsScalesAndMovesItsChildren) {
+    t.Run(3);
+    root.GetTransform().SetLocalScale(glm::vec3(2.0f));
+    t.Run(1);
+    // The right child sits two metres out now, a metre wide: its top at half a metre.
+    const auto hit = Down({0.0f, 0.0f, -7.0f});
+    ASSERT_TRUE(hit.has_value());
+    EXPECT_EQ(hit->object, right);
+    EXPECT_NEAR(hit->point.y, 0.5f, 1e-3f);
+    EXPECT_FALSE(Down({0.0f, 0.0f, -6.0f}).has_value()) << "nothing is left where it was";
+}
+
 struct OverlapCase {
     const char* name;
     std::uint32_t mask;
