@@ -5,9 +5,6 @@
 
 namespace qm {
 
-Transform& Component::GetTransform() const {
-    return object_->GetTransform();
-}
 Scene& Component::GetScene() const {
     return object_->GetScene();
 }

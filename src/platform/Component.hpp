@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace qm {
 
 class GameObject;
@@ -11,6 +13,8 @@ class Transform;
 // or its object turns on and off, Start once before the component's first Update (all objects
 // built with the scene start together, in creation order), then FixedUpdate, Update and
 // LateUpdate every frame, and OnDestroy when the object is destroyed at the end of a frame.
+// The default FixedUpdate, Update and LateUpdate do nothing and tell the scene so, which then
+// stops visiting the component in that phase; an override therefore never calls them.
 class Component {
 public:
     Component() = default;
@@ -19,7 +23,8 @@ public:
     virtual ~Component() = default;
 
     GameObject& Object() const { return *object_; }
-    Transform& GetTransform() const;
+    // Inline: the physics sync asks for it for every collider every fixed step.
+    Transform& GetTransform() const { return *transform_; }
     Scene& GetScene() const;
 
     bool Enabled() const { return enabled_; }
@@ -32,9 +37,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate(float /*dt*/) {}
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}
+    virtual void FixedUpdate(float /*dt*/) { unusedPhases_ |= kFixedPhase; }
+    virtual void Update(float /*dt*/) { unusedPhases_ |= kUpdatePhase; }
+    virtual void LateUpdate(float /*dt*/) { unusedPhases_ |= kLatePhase; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -46,7 +51,13 @@ private:
     friend class GameObject;
     friend class Scene;
 
+    static constexpr std::uint8_t kFixedPhase = 1;
+    static constexpr std::uint8_t kUpdatePhase = 2;
+    static constexpr std::uint8_t kLatePhase = 4;
+
     GameObject* object_ = nullptr;
+    Transform* transform_ = nullptr; // the object's
+    std::uint8_t unusedPhases_ = 0;  // the per-frame phases this type leaves at their defaults
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

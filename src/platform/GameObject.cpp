@@ -5,7 +5,8 @@
 namespace qm {
 
 GameObject::GameObject(Scene& scene, std::uint64_t id, std::string name)
-    : scene_(scene), id_(id), name_(std::move(name)), transform_(*this) {}
+    : scene_(scene), id_(id), name_(std::move(name)), activityGeneration_(&scene.activityGeneration_),
+      transform_(*this) {}
 
 GameObject::~GameObject() {
     transform_.SetParent(nullptr, false);
@@ -15,20 +16,11 @@ GameObject::~GameObject() {
     }
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    // Asked for every component several times a frame; the answer only changes when some object
-    // is switched on or off or moves under another parent.
-    const std::uint64_t generation = scene_.ActivityGeneration();
-    if (activeCacheGeneration_ != generation) {
-        activeCache_ = true;
-        for (const Transform* t = &transform_; t != nullptr; t = t->Parent()) {
-            if (!t->Owner().activeSelf_) {
-                activeCache_ = false;
-                break;
-            }
-        }
-        activeCacheGeneration_ = generation;
-    }
+bool GameObject::RefreshActive() const {
+    // The parent's own kept answer, when it is current, spares the walk up the chain.
+    const Transform* parent = transform_.Parent();
+    activeCache_ = activeSelf_ && (parent == nullptr || parent->Owner().ActiveInHierarchy());
+    activeCacheGeneration_ = *activityGeneration_;
     return activeCache_;
 }
 
@@ -77,6 +69,7 @@ void GameObject::SetLayerRecursively(int layer) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.transform_ = &transform_;
     components_.push_back(std::move(component));
     scene_.Register(c);
     if (ActiveInHierarchy()) {

@@ -31,7 +31,12 @@ public:
     const Transform& GetTransform() const { return transform_; }
 
     bool ActiveSelf() const { return activeSelf_; }
-    bool ActiveInHierarchy() const;
+    // Asked for every ticking component several times a frame; the answer only changes when some
+    // object is switched on or off or moves under another parent, which the scene's activity
+    // generation counts.
+    bool ActiveInHierarchy() const {
+        return activeCacheGeneration_ == *activityGeneration_ ? activeCache_ : RefreshActive();
+    }
     void SetActive(bool active);
 
     int Layer() const { return layer_; }
@@ -92,6 +97,7 @@ private:
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component);
+    bool RefreshActive() const;
     void PropagateActivation(bool nowActive);
 
     Scene& scene_;
@@ -101,6 +107,7 @@ private:
     std::string templateName_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    const std::uint64_t* activityGeneration_;         // the scene's
     mutable std::uint64_t activeCacheGeneration_ = 0; // the scene's activity generation of activeCache_
     mutable bool activeCache_ = true;
     bool pendingDestroy_ = false;

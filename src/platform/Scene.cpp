@@ -58,6 +58,9 @@ GameObject* Scene::FindById(std::uint64_t id) const {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    fixedUpdaters_.push_back(&component);
+    updaters_.push_back(&component);
+    lateUpdaters_.push_back(&component);
 }
 
 void Scene::Awaken(Component& component) {
@@ -122,8 +125,31 @@ void Scene::ForEachLive(Fn&& fn) {
     }
 }
 
+template <typename Fn>
+void Scene::RunPhase(std::vector<Component*>& list, std::uint8_t phase, Fn&& fn) {
+    // The same visits as ForEachLive over every component, in the same order: the ones left out
+    // would only have run an empty default. Components added during the pass wait for the next
+    // frame; the list may grow meanwhile, so it is indexed afresh each time.
+    const std::size_t count = list.size();
+    bool shed = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = list[i];
+        if ((c->unusedPhases_ & phase) != 0) {
+            shed = true;
+            continue;
+        }
+        if (c->started_ && c->enabled_ && c->awoken_ && !c->destroyed_ && c->object_->ActiveInHierarchy()) {
+            fn(*c);
+            shed = shed || (c->unusedPhases_ & phase) != 0;
+        }
+    }
+    if (shed) {
+        std::erase_if(list, [phase](const Component* c) { return (c->unusedPhases_ & phase) != 0; });
+    }
+}
+
 void Scene::RunFixedStep(float dt) {
-    ForEachLive([dt](Component& c) { c.FixedUpdate(dt); });
+    RunPhase(fixedUpdaters_, Component::kFixedPhase, [dt](Component& c) { c.FixedUpdate(dt); });
     for (auto& hook : fixedHooks_) {
         hook(dt);
     }
@@ -157,9 +183,9 @@ void Scene::Tick(float realSeconds) {
         accumulator_ = std::min(accumulator_, static_cast<double>(time_.fixedDeltaTime));
     }
 
-    ForEachLive([scaled](Component& c) { c.Update(scaled); });
+    RunPhase(updaters_, Component::kUpdatePhase, [scaled](Component& c) { c.Update(scaled); });
     scheduler_.Advance(scaled, real);
-    ForEachLive([scaled](Component& c) { c.LateUpdate(scaled); });
+    RunPhase(lateUpdaters_, Component::kLatePhase, [scaled](Component& c) { c.LateUpdate(scaled); });
     FlushDestroyed();
 }
 
@@ -195,13 +221,20 @@ void Scene::DestroyNow(GameObject& object) {
         }
         c->destroyed_ = true;
         scheduler_.CancelTarget(c.get());
-        std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-        std::replace(pendingStart_.begin(), pendingStart_.end(), c.get(), static_cast<Component*>(nullptr));
     }
     scheduler_.CancelTarget(&object);
     scheduler_.CancelTarget(&object.GetTransform());
     pool_.Forget(object);
-    hasHoles_ = true;
+}
+
+void Scene::ForgetDestroyed() {
+    // Once for the whole batch rather than a search per component.
+    const auto destroyed = [](const Component* c) { return c->destroyed_; };
+    std::erase_if(components_, destroyed);
+    std::erase_if(pendingStart_, destroyed);
+    std::erase_if(fixedUpdaters_, destroyed);
+    std::erase_if(updaters_, destroyed);
+    std::erase_if(lateUpdaters_, destroyed);
 }
 
 void Scene::FlushDestroyed() {
@@ -215,6 +248,7 @@ void Scene::FlushDestroyed() {
         for (GameObject* object : batch) {
             DestroyNow(*object);
         }
+        ForgetDestroyed(); // before they are freed
         // Children first, so parents are freed last.
         for (auto it = batch.rbegin(); it != batch.rend(); ++it) {
             GameObject* object = *it;
@@ -222,11 +256,6 @@ void Scene::FlushDestroyed() {
             byId_.erase(object->Id());
             std::erase_if(objects_, [object](const auto& o) { return o.get() == object; });
         }
-    }
-    std::erase(pendingStart_, nullptr);
-    if (hasHoles_) {
-        std::erase(components_, nullptr);
-        hasHoles_ = false;
     }
 }
 

@@ -107,13 +107,21 @@ private:
     void RunFixedStep(float dt);
     template <typename Fn>
     void ForEachLive(Fn&& fn);
+    template <typename Fn>
+    void RunPhase(std::vector<Component*>& list, std::uint8_t phase, Fn&& fn);
+    void ForgetDestroyed();
     void ResetForPool(Component& component) { component.OnPoolReset(); }
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::uint64_t, GameObject*> byId_;
-    std::vector<Component*> components_; // creation order; null where destroyed
+    std::vector<Component*> components_; // creation order
+    // Per phase, the components in creation order less those known to leave that phase empty,
+    // so a stocked store's items (a mesh, a collider, a product each) are not visited per frame.
+    std::vector<Component*> fixedUpdaters_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
     std::vector<Component*> pendingStart_;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<std::function<void(float)>> fixedHooks_;
@@ -129,7 +137,6 @@ private:
     ObjectPool pool_;
     std::uint64_t nextId_ = 1;
     bool playing_ = false;
-    bool hasHoles_ = false;
     bool tearingDown_ = false;
 };
 
