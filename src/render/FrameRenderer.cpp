@@ -37,11 +37,13 @@ FrameCounters FrameRenderer::Draw(const Scene& scene, const Canvas& canvas, cons
     const VisualRegistry* registry = VisualRegistry::Find(scene);
     if (camera != nullptr && registry != nullptr) {
         list_.Build(*registry, camera->Position());
+        figures_.Build(*registry, scene.GetTime().time, camera->ViewProjection(), camera->Position());
     } else {
         list_.Clear();
+        figures_.Clear();
     }
     if (camera != nullptr) {
-        scene_.DrawOpaque(list_, *camera, light, viewport.drawable, counters);
+        scene_.DrawOpaque(list_, figures_, *camera, light, viewport.drawable, counters);
         scene_.DrawOutlines(list_, *camera, viewport.drawable, counters);
         const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
         text_.Draw(list_, *camera, ui_->Fonts(), ui_->AtlasTexture(), glm::vec2(white.x, white.y), counters);

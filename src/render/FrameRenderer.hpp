@@ -40,6 +40,7 @@ private:
     SceneRenderer scene_;
     WorldTextRenderer text_;
     RenderList list_;
+    FigureBatches figures_;
     SceneLighting defaultLight_;
 };
 

@@ -24,7 +24,8 @@ void InstanceAttribute(GLuint location, std::size_t offset) {
 
 } // namespace
 
-GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.indices.size())) {
+GpuMesh::GpuMesh(const MeshData& data, bool posed)
+    : indexCount_(static_cast<GLsizei>(data.indices.size())), posed_(posed) {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vertexBuffer_);
@@ -36,6 +37,7 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.i
     VertexAttribute(2, 2, offsetof(MeshVertex, uv));
     VertexAttribute(3, 3, offsetof(MeshVertex, shade));
     VertexAttribute(4, 1, offsetof(MeshVertex, paint));
+    VertexAttribute(12, 1, offsetof(MeshVertex, part));
     glGenBuffers(1, &indexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
@@ -51,21 +53,45 @@ GpuMesh::GpuMesh(const MeshData& data) : indexCount_(static_cast<GLsizei>(data.i
     InstanceAttribute(9, offsetof(MeshInstance, color));
     InstanceAttribute(10, offsetof(MeshInstance, accent));
     InstanceAttribute(11, offsetof(MeshInstance, params));
+    if (posed_) {
+        glGenBuffers(1, &jointBuffer_);
+        glBindBuffer(GL_ARRAY_BUFFER, jointBuffer_);
+        for (GLuint k = 0; k < 2; ++k) {
+            glEnableVertexAttribArray(13 + k);
+            glVertexAttribPointer(13 + k, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(glm::vec4),
+                                  Offset(k * sizeof(glm::vec4)));
+            glVertexAttribDivisor(13 + k, 1);
+        }
+    }
     glBindVertexArray(0);
 }
 
 GpuMesh::~GpuMesh() {
     glDeleteBuffers(1, &instanceBuffer_);
+    if (jointBuffer_ != 0) {
+        glDeleteBuffers(1, &jointBuffer_);
+    }
     glDeleteBuffers(1, &indexBuffer_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteVertexArrays(1, &vao_);
 }
 
-int GpuMesh::DrawInstanced(const std::vector<MeshInstance>& instances) {
+int GpuMesh::DrawInstanced(const std::vector<MeshInstance>& instances, const std::vector<glm::vec4>* joints) {
     if (instances.empty() || indexCount_ == 0) {
         return 0;
     }
     glBindVertexArray(vao_);
+    if (posed_) {
+        // The shader reads two joint vectors for every copy, so a copy drawn without a pose
+        // still needs its (resting) pair in the buffer.
+        if (joints == nullptr || joints->size() < 2 * instances.size()) {
+            rest_.assign(2 * instances.size(), glm::vec4(0.0f));
+            joints = &rest_;
+        }
+        glBindBuffer(GL_ARRAY_BUFFER, jointBuffer_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(2 * instances.size() * sizeof(glm::vec4)),
+                     joints->data(), GL_STREAM_DRAW);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     // A fresh store each time, so the driver never waits on the previous frame's draw.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),

@@ -16,8 +16,9 @@ void MeshBuilder::Face(glm::vec3 centre, glm::vec3 normal, glm::vec3 u, glm::vec
     const glm::vec3 corners[4] = {centre - u - v, centre + u - v, centre + u + v, centre - u + v};
     const glm::vec2 uvs[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
     for (int i = 0; i < 4; ++i) {
-        data_.vertices.push_back(
-            MeshVertex{corners[i], normal, uvs[i], surface.shade, static_cast<float>(surface.paint)});
+        data_.vertices.push_back(MeshVertex{corners[i], normal, uvs[i], surface.shade,
+                                            static_cast<float>(surface.paint),
+                                            static_cast<float>(surface.part)});
     }
     for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) {
         data_.indices.push_back(base + i);
@@ -60,7 +61,8 @@ void MeshBuilder::Lathe(glm::vec3 centre, glm::vec2 scale, const std::vector<Pro
                                                 normal,
                                                 {static_cast<float>(j) / static_cast<float>(segments), p.v},
                                                 surface.shade,
-                                                static_cast<float>(surface.paint)});
+                                                static_cast<float>(surface.paint),
+                                                static_cast<float>(surface.part)});
         }
     }
     for (std::uint32_t i = 0; i + 1 < profile.size(); ++i) {

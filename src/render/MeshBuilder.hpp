@@ -10,6 +10,7 @@ namespace qm {
 struct Surface {
     glm::vec3 shade{1.0f};
     Paint paint = Paint::Body;
+    FigurePart part = FigurePart::None;
 };
 
 // Appends simple solids to a mesh, counter-clockwise seen from outside, with normals and

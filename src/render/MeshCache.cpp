@@ -10,7 +10,10 @@ GpuMesh& MeshCache::Get(const BatchKey& key) {
     auto it = meshes_.find(meshKey);
     if (it == meshes_.end()) {
         const glm::vec3 size = glm::vec3(meshKey.sizeMm) / 1000.0f;
-        it = meshes_.emplace(meshKey, std::make_unique<GpuMesh>(ShapeMeshes::Build(key.shape, size))).first;
+        it = meshes_
+                 .emplace(meshKey, std::make_unique<GpuMesh>(ShapeMeshes::Build(key.shape, size),
+                                                             key.shape == MeshShape::Figure))
+                 .first;
     }
     return *it->second;
 }

@@ -4,6 +4,7 @@
 #include "platform/visual/RenderList.hpp"
 #include "platform/visual/SceneLighting.hpp"
 #include "render/SceneShaders.hpp"
+#include "render/ShapeMeshes.hpp"
 
 #include <algorithm>
 #include <glm/matrix.hpp>
@@ -57,8 +58,12 @@ SceneRenderer::~SceneRenderer() {
 }
 
 void SceneRenderer::DrawSky(const Camera& camera, const SceneLighting& light, FrameCounters& counters) {
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the solid meshes, on the far plane: only what they left uncovered is shaded,
+    // which indoors is little more than the view through the shop window.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
     sky_.Use();
     sky_.Set("uInverseViewProj", glm::inverse(camera.ViewProjection()));
     sky_.Set("uSky", light.SkyColor());
@@ -66,27 +71,43 @@ void SceneRenderer::DrawSky(const Camera& camera, const SceneLighting& light, Fr
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
     counters.drawCalls += 1;
 }
 
-int SceneRenderer::DrawBatches(const std::vector<MeshBatch>& batches) {
+int SceneRenderer::DrawBatches(const std::vector<MeshBatch>& batches, bool skipFigures) {
     int calls = 0;
     glActiveTexture(GL_TEXTURE0);
     for (const MeshBatch& batch : batches) {
+        if (skipFigures && batch.key.shape == MeshShape::Figure) {
+            continue;
+        }
         glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.key.texture));
         calls += meshes_.Get(batch.key).DrawInstanced(batch.instances);
     }
     return calls;
 }
 
-void SceneRenderer::DrawOpaque(const RenderList& list, const Camera& camera, const SceneLighting& light,
-                               glm::ivec2 viewport, FrameCounters& counters) {
+int SceneRenderer::DrawFigures(const FigureBatches& figures) {
+    int calls = 0;
+    glActiveTexture(GL_TEXTURE0);
+    for (const FigureBatches::Batch& batch : figures.Batches()) {
+        const ShapeMeshes::Joints j = ShapeMeshes::FigureJoints(glm::vec3(batch.key.sizeMm) / 1000.0f);
+        mesh_.Set("uJoints", glm::vec4(j.hipY, j.kneeY, j.shoulderY, j.neckY));
+        mesh_.Set("uShoulderX", j.shoulderX);
+        glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.key.texture));
+        calls += meshes_.Get(batch.key).DrawInstanced(batch.instances, &batch.joints);
+    }
+    return calls;
+}
+
+void SceneRenderer::DrawOpaque(const RenderList& list, const FigureBatches& figures, const Camera& camera,
+                               const SceneLighting& light, glm::ivec2 viewport, FrameCounters& counters) {
     glViewport(0, 0, viewport.x, viewport.y);
     const glm::vec3 sky = light.SkyColor();
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    DrawSky(camera, light, counters);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -94,7 +115,11 @@ void SceneRenderer::DrawOpaque(const RenderList& list, const Camera& camera, con
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     SetLighting(camera, light);
-    counters.drawCalls += DrawBatches(list.Opaque());
+    // Figures first: they stand in front of the floor and the shelves, and whatever they
+    // cover then fails the depth test before it is shaded.
+    counters.drawCalls += DrawFigures(figures);
+    counters.drawCalls += DrawBatches(list.Opaque(), true);
+    DrawSky(camera, light, counters);
     counters.batches += list.BatchCount();
     counters.instances += list.InstanceCount();
 }

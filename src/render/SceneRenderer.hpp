@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/FigureBatches.hpp"
 #include "render/FrameCounters.hpp"
 #include "render/MeshCache.hpp"
 #include "render/ShaderProgram.hpp"
@@ -14,8 +15,9 @@ class Camera;
 class RenderList;
 class SceneLighting;
 
-// Draws the meshes of a render list: the sky, opaque batches, the highlighted objects'
-// outlines, then glass and previews over them. One instanced call per batch.
+// Draws the meshes of a render list: opaque batches, the sky where they left it clear, the highlighted
+// objects' outlines, then glass and previews over them. One instanced call per batch; the solid figures come
+// posed from their own batches instead of the list's.
 class SceneRenderer {
 public:
     SceneRenderer() = default;
@@ -26,8 +28,8 @@ public:
     // False (with the reason) when the shaders do not build on this GPU.
     bool Init(std::string& error);
 
-    void DrawOpaque(const RenderList& list, const Camera& camera, const SceneLighting& light,
-                    glm::ivec2 viewport, FrameCounters& counters);
+    void DrawOpaque(const RenderList& list, const FigureBatches& figures, const Camera& camera,
+                    const SceneLighting& light, glm::ivec2 viewport, FrameCounters& counters);
     void DrawOutlines(const RenderList& list, const Camera& camera, glm::ivec2 viewport,
                       FrameCounters& counters);
     void DrawTranslucent(const RenderList& list, const Camera& camera, const SceneLighting& light,
@@ -36,7 +38,8 @@ public:
 private:
     void SetLighting(const Camera& camera, const SceneLighting& light);
     void DrawSky(const Camera& camera, const SceneLighting& light, FrameCounters& counters);
-    int DrawBatches(const std::vector<MeshBatch>& batches);
+    int DrawBatches(const std::vector<MeshBatch>& batches, bool skipFigures = false);
+    int DrawFigures(const FigureBatches& figures);
 
     ShaderProgram mesh_;
     ShaderProgram outline_;

@@ -3,7 +3,9 @@
 namespace qm::SceneShaders {
 
 // Meshes, one instance per item: model matrix, colour, accent and drawing parameters come
-// from the instance buffer (see MeshInstance).
+// from the instance buffer (see MeshInstance). A figure's vertices name the joint they turn
+// with (see FigurePart) and its instances carry the joint angles (see FigurePose): the parts
+// are bent here, so every figure of a size stays one instanced draw.
 inline constexpr const char* kMeshVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -14,7 +16,12 @@ layout(location = 5) in mat4 iModel;
 layout(location = 9) in vec4 iColor;
 layout(location = 10) in vec4 iAccent;
 layout(location = 11) in vec4 iParams;
+layout(location = 12) in float aPart;
+layout(location = 13) in vec4 iLegs;
+layout(location = 14) in vec4 iArms;
 uniform mat4 uViewProj;
+uniform vec4 uJoints; // heights of the hips, knees, shoulders and neck
+uniform float uShoulderX;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -22,13 +29,56 @@ out vec3 vAlbedo;
 out vec3 vAccent;
 out vec4 vColor;
 out vec3 vParams;
+// Forward swing (towards -z) of a limb hanging down, for a positive angle.
+vec3 Pitch(vec3 v, float a) {
+    float c = cos(a), s = sin(a);
+    return vec3(v.x, v.y * c - v.z * s, v.y * s + v.z * c);
+}
+// Out to +x of a limb hanging down.
+vec3 Roll(vec3 v, float a) {
+    float c = cos(a), s = sin(a);
+    return vec3(v.x * c - v.y * s, v.x * s + v.y * c, v.z);
+}
+// A turn to the left (towards -x) of what faces -z.
+vec3 Yaw(vec3 v, float a) {
+    float c = cos(a), s = sin(a);
+    return vec3(v.x * c + v.z * s, v.y, -v.x * s + v.z * c);
+}
+void Bend(int part, inout vec3 p, inout vec3 n) {
+    if (part == 1) {
+        vec3 neck = vec3(0.0, uJoints.w, 0.0);
+        p = neck + Yaw(p - neck, iArms.w);
+        n = Yaw(n, iArms.w);
+    } else if (part <= 3) {
+        float side = part == 2 ? -1.0 : 1.0;
+        float swing = part == 2 ? iArms.x : iArms.y;
+        vec3 shoulder = vec3(side * uShoulderX, uJoints.z, 0.0);
+        p = shoulder + Pitch(Roll(p - shoulder, side * iArms.z), swing);
+        n = Pitch(Roll(n, side * iArms.z), swing);
+    } else {
+        bool left = part == 4 || part == 6;
+        if (part >= 6) {
+            float knee = left ? iLegs.z : iLegs.w;
+            vec3 k = vec3(0.0, uJoints.y, 0.0);
+            p = k + Pitch(p - k, knee);
+            n = Pitch(n, knee);
+        }
+        float hip = left ? iLegs.x : iLegs.y;
+        vec3 h = vec3(0.0, uJoints.x, 0.0);
+        p = h + Pitch(p - h, hip);
+        n = Pitch(n, hip);
+    }
+}
 void main() {
-    vec4 world = iModel * vec4(aPos, 1.0);
+    vec3 pos = aPos;
+    vec3 normal = aNormal;
+    if (aPart > 0.5) Bend(int(aPart + 0.5), pos, normal);
+    vec4 world = iModel * vec4(pos, 1.0);
     vWorld = world.xyz;
     // For a rotation times a scale, dividing by the squared scale gives the normal matrix.
     vec3 s2 = vec3(dot(iModel[0].xyz, iModel[0].xyz), dot(iModel[1].xyz, iModel[1].xyz),
                    dot(iModel[2].xyz, iModel[2].xyz));
-    vNormal = mat3(iModel) * (aNormal / max(s2, vec3(1e-8)));
+    vNormal = mat3(iModel) * (normal / max(s2, vec3(1e-8)));
     if (iParams.x > 0.0) {
         vec3 p = aPos * sqrt(s2);
         vec3 n = abs(aNormal);

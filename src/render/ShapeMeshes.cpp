@@ -12,6 +12,10 @@ constexpr int kRoundSegments = 24;
 constexpr int kRoundRings = 14;
 constexpr glm::vec3 kBrass{0.82f, 0.63f, 0.33f};
 constexpr glm::vec3 kKick{0.2f, 0.15f, 0.11f};
+// A figure is drawn once per customer, so its round parts are kept coarse: a crowd of fifty
+// costs the software rasteriser more in triangles than in pixels.
+constexpr int kLimbRings = 4;
+constexpr int kLimbSegments = 8;
 
 Surface Body(float shade = 1.0f) {
     return Surface{glm::vec3(shade), Paint::Body};
@@ -98,25 +102,48 @@ MeshData ShapeMeshes::Counter(glm::vec3 size) {
     return data;
 }
 
+ShapeMeshes::Joints ShapeMeshes::FigureJoints(glm::vec3 size) {
+    const float s = size.y / 1.75f;
+    return Joints{0.88f * s, 0.47f * s, 1.36f * s, 1.47f * s, 0.225f * size.x / 0.45f};
+}
+
 MeshData ShapeMeshes::Figure(glm::vec3 size) {
     MeshData data;
     MeshBuilder b(data);
     const float s = size.y / 1.75f;
+    const Joints j = FigureJoints(size);
     const glm::vec3 denim{0.22f, 0.27f, 0.4f};
     const glm::vec3 shoes{0.12f, 0.1f, 0.09f};
     const glm::vec3 hair{0.24f, 0.15f, 0.09f};
     const glm::vec3 eyes{0.08f, 0.07f, 0.07f};
+    auto on = [](Surface surface, FigurePart part) {
+        surface.part = part;
+        return surface;
+    };
     for (float side : {-1.0f, 1.0f}) {
-        b.Capsule({side * 0.09f * s, 0.45f * s, 0.0f}, 0.07f * s, 0.86f * s, 8, 12, Fixed(denim));
-        b.Box({side * 0.09f * s, 0.035f * s, -0.03f * s}, glm::vec3(0.11f, 0.07f, 0.22f) * s, Fixed(shoes));
-        b.Capsule({side * 0.225f * s, 1.12f * s, 0.0f}, 0.05f * s, 0.56f * s, 8, 12, Body(0.92f));
-        b.Sphere({side * 0.225f * s, 0.83f * s, 0.0f}, glm::vec3(0.05f * s), 6, 10, Accent());
-        b.Sphere({side * 0.042f * s, 1.615f * s, -0.112f * s}, glm::vec3(0.016f * s), 4, 8, Fixed(eyes));
+        const bool left = side < 0.0f;
+        const FigurePart thigh = left ? FigurePart::LeftThigh : FigurePart::RightThigh;
+        const FigurePart shin = left ? FigurePart::LeftShin : FigurePart::RightShin;
+        const FigurePart arm = left ? FigurePart::LeftArm : FigurePart::RightArm;
+        // Thigh and shin overlap round the knee, so a bent leg shows no gap.
+        const float x = side * 0.09f * s;
+        b.Capsule({x, 0.5f * (j.hipY + j.kneeY) + 0.01f * s, 0.0f}, 0.072f * s, j.hipY - j.kneeY + 0.04f * s,
+                  kLimbRings, kLimbSegments, on(Fixed(denim), thigh));
+        b.Capsule({x, 0.5f * j.kneeY + 0.03f * s, 0.0f}, 0.064f * s, j.kneeY + 0.02f * s, kLimbRings,
+                  kLimbSegments, on(Fixed(denim), shin));
+        b.Box({x, 0.035f * s, -0.03f * s}, glm::vec3(0.11f, 0.07f, 0.22f) * s, on(Fixed(shoes), shin));
+        b.Capsule({side * 0.225f * s, 1.12f * s, 0.0f}, 0.05f * s, 0.56f * s, kLimbRings, kLimbSegments,
+                  on(Body(0.92f), arm));
+        b.Sphere({side * 0.225f * s, 0.83f * s, 0.0f}, glm::vec3(0.05f * s), 4, 6, on(Accent(), arm));
+        b.Sphere({side * 0.042f * s, 1.615f * s, -0.112f * s}, glm::vec3(0.016f * s), 3, 6,
+                 on(Fixed(eyes), FigurePart::Head));
     }
-    b.Capsule({0.0f, 1.13f * s, 0.0f}, 0.165f * s, 0.64f * s, 10, 16, Body());
-    b.Cylinder({0.0f, 1.47f * s, 0.0f}, glm::vec2(0.05f * s), 0.1f * s, 10, Accent());
-    b.Sphere({0.0f, 1.6f * s, 0.0f}, glm::vec3(0.11f, 0.13f, 0.12f) * s, 12, 16, Accent());
-    b.Sphere({0.0f, 1.665f * s, 0.022f * s}, glm::vec3(0.118f, 0.09f, 0.12f) * s, 10, 16, Fixed(hair));
+    b.Capsule({0.0f, 1.13f * s, 0.0f}, 0.165f * s, 0.64f * s, 6, 12, Body());
+    b.Cylinder({0.0f, 1.47f * s, 0.0f}, glm::vec2(0.05f * s), 0.1f * s, 8, Accent());
+    b.Sphere({0.0f, 1.6f * s, 0.0f}, glm::vec3(0.11f, 0.13f, 0.12f) * s, 8, 12,
+             on(Accent(), FigurePart::Head));
+    b.Sphere({0.0f, 1.665f * s, 0.022f * s}, glm::vec3(0.118f, 0.09f, 0.12f) * s, 6, 12,
+             on(Fixed(hair), FigurePart::Head));
     // Built at a nominal 0.45 m by 0.3 m; wider and deeper bodies stretch from there.
     const glm::vec2 stretch{size.x / (0.45f * s), size.z / (0.3f * s)};
     for (MeshVertex& v : data.vertices) {

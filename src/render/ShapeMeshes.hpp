@@ -11,6 +11,18 @@ class ShapeMeshes {
 public:
     static MeshData Build(MeshShape shape, glm::vec3 size);
 
+    // Where a figure of the size bends, in its mesh: the heights of the hips, knees, shoulders
+    // and neck, and how far out the shoulders are. Legs and arms swing about their joint's
+    // sideways axis, the head turns about the upright one.
+    struct Joints {
+        float hipY;
+        float kneeY;
+        float shoulderY;
+        float neckY;
+        float shoulderX;
+    };
+    static Joints FigureJoints(glm::vec3 size);
+
 private:
     static MeshData Shelf(glm::vec3 size);
     static MeshData Counter(glm::vec3 size);

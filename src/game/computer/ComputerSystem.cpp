@@ -5,6 +5,7 @@
 #include "game/computer/ComputerCanvasUI.hpp"
 #include "game/computer/ComputerInteraction.hpp"
 #include "game/computer/ComputerInteractionUI.hpp"
+#include "game/computer/ComputerLook.hpp"
 #include "game/computer/ComputerManager.hpp"
 #include "game/computer/ManageTabUI.hpp"
 #include "game/computer/OrderPortalUI.hpp"
@@ -26,6 +27,7 @@ void BuildComputerSystem(Scene& scene, const Catalog& catalog, Canvas& canvas) {
         [](GameObject& piece, const Furniture::Settings& settings, const FurnitureSO&) -> Furniture& {
             return piece.AddComponent<Computer>(settings);
         });
+    FurnitureKinds::Of(scene).AddPart(kComputerKind, AddComputerLook);
     scene.CreateObject("ComputerManager").AddComponent<ComputerManager>();
 
     GameObject* units = scene.Find("InteractionController");

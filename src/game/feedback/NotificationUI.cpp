@@ -10,13 +10,19 @@
 
 namespace qm {
 
+namespace {
+constexpr float kWidth = 600.0f;
+} // namespace
+
 NotificationUI::NotificationUI(Canvas& canvas) : canvas_(canvas) {}
 
 void NotificationUI::Awake() {
+    // Top centre, narrow enough to pass between the money panels on the left and the speed
+    // button beside the clock; a long message takes a second line instead of more width.
     messageCG_ = &canvas_.AddChild<FadeGroup>("Notification");
     messageCG_->SetAnchor({0.5f, 1.0f});
     messageCG_->SetPivot({0.5f, 0.5f});
-    messageCG_->SetSize({1100.0f, 90.0f});
+    messageCG_->SetSize({kWidth, 100.0f});
     messageCG_->SetAnchoredPosition({0.0f, kHiddenY});
     messageCG_->SetAlpha(0.0f);
     messageCG_->SetBlocksRaycasts(false);
@@ -29,6 +35,8 @@ void NotificationUI::Awake() {
     messageText_->StretchToParent(12.0f);
     messageText_->SetFontSize(ScreenStyle::BodySize);
     messageText_->SetBold(true);
+    messageText_->SetWordWrap(true);
+    messageText_->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
 }
 
 void NotificationUI::Start() {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/visual/RenderList.hpp"
+#include "render/FigurePose.hpp"
+
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <unordered_map>
+#include <vector>
+
+namespace qm {
+
+class MeshRenderer;
+class VisualRegistry;
+
+// The scene's solid figures, each posed from its animator and its walking speed, grouped by
+// mesh as the render list groups them, so figures of one size are still one instanced draw.
+// These replace the list's own (resting) figure batches.
+class FigureBatches {
+public:
+    struct Batch {
+        BatchKey key;
+        std::vector<MeshInstance> instances;
+        std::vector<glm::vec4> joints; // two per instance: FigurePose::legs, FigurePose::arms
+    };
+
+    // seconds: the scene's game time. Figures out of the camera's view are left out (each is a
+    // few thousand triangles, and a crowd stands all round the player); each batch is ordered
+    // nearest first, so a crowd covers itself without shading the figures it hides.
+    void Build(const VisualRegistry& registry, double seconds, const glm::mat4& viewProjection,
+               glm::vec3 viewer);
+    void Clear();
+    const std::vector<Batch>& Batches() const { return batches_; }
+
+    // The figures the render list draws solid are the ones posed here.
+    static bool Posed(const MeshRenderer& mesh);
+    static FigurePose PoseOf(const MeshRenderer& mesh, double seconds);
+    // Whether a figure of the height standing on the point can show in the view.
+    static bool InView(const glm::mat4& viewProjection, glm::vec3 feet, float height);
+
+private:
+    struct Entry {
+        float distance;
+        MeshInstance instance;
+        FigurePose pose;
+    };
+
+    std::unordered_map<BatchKey, std::size_t, BatchKeyHash> index_;
+    std::vector<std::vector<Entry>> posed_;
+    std::vector<Batch> batches_;
+};
+
+} // namespace qm
