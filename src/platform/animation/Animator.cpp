@@ -109,6 +109,7 @@ void Animator::Rebind() {
     stateTime_ = 0.0;
     blendSeconds_ = 0.0;
     blendElapsed_ = 0.0;
+    waiting_ = false;
 }
 
 void Animator::Play(const std::string& state) {
@@ -141,15 +142,24 @@ Animator::Value* Animator::Find(const std::string& name, AnimatorParameterType t
     return const_cast<Value*>(std::as_const(*this).Find(name, type));
 }
 
+// The game sets most parameters every frame to what they already are; only a change can
+// change which transition is taken.
+void Animator::Assign(Value& value, float number) {
+    if (value.number != number) {
+        waiting_ = false;
+    }
+    value.number = number; // kept as given: -0 reads back as -0, and compares as 0
+}
+
 void Animator::SetTrigger(const std::string& name) {
     if (Value* v = Find(name, AnimatorParameterType::Trigger)) {
-        v->number = 1.0f;
+        Assign(*v, 1.0f);
     }
 }
 
 void Animator::ResetTrigger(const std::string& name) {
     if (Value* v = Find(name, AnimatorParameterType::Trigger)) {
-        v->number = 0.0f;
+        Assign(*v, 0.0f);
     }
 }
 
@@ -160,7 +170,7 @@ bool Animator::IsTriggerSet(const std::string& name) const {
 
 void Animator::SetBool(const std::string& name, bool value) {
     if (Value* v = Find(name, AnimatorParameterType::Bool)) {
-        v->number = value ? 1.0f : 0.0f;
+        Assign(*v, value ? 1.0f : 0.0f);
     }
 }
 
@@ -171,7 +181,7 @@ bool Animator::GetBool(const std::string& name) const {
 
 void Animator::SetInt(const std::string& name, int value) {
     if (Value* v = Find(name, AnimatorParameterType::Int)) {
-        v->number = static_cast<float>(value);
+        Assign(*v, static_cast<float>(value));
     }
 }
 
@@ -182,7 +192,7 @@ int Animator::GetInt(const std::string& name) const {
 
 void Animator::SetFloat(const std::string& name, float value) {
     if (Value* v = Find(name, AnimatorParameterType::Float)) {
-        v->number = value;
+        Assign(*v, value);
     }
 }
 
@@ -288,14 +298,17 @@ const Animator::Transition* Animator::Ready() const {
 Animator::Due Animator::NextDue() const {
     const double speed = data_.States()[static_cast<std::size_t>(current_)].speed;
     Due due;
-    if (!(speed > 0.0)) {
-        return due;
-    }
     ForEachCandidate([&](const Transition& t) {
-        if (t.exitTime && Allowed(t)) {
-            const double seconds = (ExitSeconds(t) - stateTime_) / speed;
+        if (!t.exitTime || !Allowed(t)) {
+            return false;
+        }
+        const double exit = ExitSeconds(t);
+        due.exitAt = due.exitAt ? std::min(*due.exitAt, exit) : exit;
+        if (speed > 0.0) {
+            const double seconds = (exit - stateTime_) / speed;
             if (due.transition == nullptr || seconds < due.seconds) {
-                due = Due{&t, seconds};
+                due.transition = &t;
+                due.seconds = seconds;
             }
         }
         return false;
@@ -318,6 +331,7 @@ void Animator::Enter(int state, double blendSeconds) {
     stateTime_ = 0.0;
     blendSeconds_ = previous_ >= 0 ? blendSeconds : 0.0;
     blendElapsed_ = 0.0;
+    waiting_ = false;
     // A copy: a listener may replace the controller, and with it the name.
     const std::string name = data_.States()[static_cast<std::size_t>(state)].name;
     OnStateEntered.Raise(name);
@@ -328,11 +342,41 @@ void Animator::Advance(double seconds) {
     blendElapsed_ += seconds;
 }
 
+// True when a full evaluation of a frame of these seconds would take nothing: no allowed
+// transition is ready (the earliest exit time is still ahead) and that exit time is not reached
+// within the frame. The comparisons are the ones Ready and NextDue make on the earliest exit
+// time, and rounding keeps their order, so the answer is exactly theirs.
+bool Animator::Waiting(double seconds) const {
+    if (!waiting_) {
+        return false;
+    }
+    if (!waitExitAt_) {
+        return true;
+    }
+    const double exit = *waitExitAt_;
+    const double speed = data_.States()[static_cast<std::size_t>(current_)].speed;
+    return stateTime_ < exit && !(speed > 0.0 && !((exit - stateTime_) / speed > seconds));
+}
+
+void Animator::DropTriggers() {
+    for (Value& v : values_) {
+        if (v.type == AnimatorParameterType::Trigger && v.number != 0.0f) {
+            v.number = 0.0f;
+            waiting_ = false;
+        }
+    }
+}
+
 void Animator::LateUpdate(float dt) {
     if (current_ < 0) {
         return;
     }
     double remaining = std::max(0.0, static_cast<double>(dt));
+    if (Waiting(remaining)) {
+        // Every trigger is already clear: one that was set would have ended the wait.
+        Advance(remaining);
+        return;
+    }
     // A state listener may swap the controller for an empty one mid-frame.
     for (int taken = 0; taken < kMaxTransitionsPerFrame && current_ >= 0; ++taken) {
         if (const Transition* ready = Ready()) {
@@ -341,6 +385,8 @@ void Animator::LateUpdate(float dt) {
         }
         const Due due = NextDue();
         if (due.transition == nullptr || due.seconds > remaining) {
+            waiting_ = true;
+            waitExitAt_ = due.exitAt;
             break;
         }
         Advance(due.seconds);
@@ -350,11 +396,7 @@ void Animator::LateUpdate(float dt) {
     if (current_ >= 0) {
         Advance(remaining);
     }
-    for (Value& v : values_) {
-        if (v.type == AnimatorParameterType::Trigger) {
-            v.number = 0.0f;
-        }
-    }
+    DropTriggers();
 }
 
 } // namespace qm

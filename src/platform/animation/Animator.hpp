@@ -100,6 +100,8 @@ private:
     struct Due {
         const Transition* transition = nullptr;
         double seconds = 0.0;
+        // State time of the earliest exit time allowed, whatever the state's speed.
+        std::optional<double> exitAt;
     };
 
     void Compile();
@@ -107,6 +109,7 @@ private:
     void ResetValues();
     Value* Find(const std::string& name, AnimatorParameterType type);
     const Value* Find(const std::string& name, AnimatorParameterType type) const;
+    void Assign(Value& value, float number);
 
     bool Holds(const Transition& t) const;
     bool Allowed(const Transition& t) const;
@@ -118,6 +121,8 @@ private:
     void Take(const Transition& t);
     void Enter(int state, double blendSeconds);
     void Advance(double seconds);
+    bool Waiting(double seconds) const;
+    void DropTriggers();
 
     AnimatorControllerData data_;
     std::unordered_map<std::string, int> stateIndex_;
@@ -132,6 +137,11 @@ private:
     double stateTime_ = 0.0;
     double blendSeconds_ = 0.0;
     double blendElapsed_ = 0.0;
+    // Set by a frame that found nothing to take; any change of a parameter or the state clears
+    // it. While it holds, the candidates allowed are the ones that frame saw, so only the state
+    // time reaching waitExitAt_ (the earliest exit time among them) can change the outcome.
+    bool waiting_ = false;
+    std::optional<double> waitExitAt_;
 };
 
 } // namespace qm

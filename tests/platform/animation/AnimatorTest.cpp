@@ -206,6 +206,42 @@ TEST(AnimatorExitTimeTest, ConditionThatComesTrueAfterTheExitTimeIsTakenAtOnce) 
     EXPECT_EQ(animator.CurrentState(), "Idle");
 }
 
+struct DoneCase {
+    const char* done; // "Done" as set before each 0.125 s frame, set every frame as the game does
+    const char* entered;
+    float stateTime;
+};
+
+TEST(AnimatorExitTimeTest, ExitTimeTakesItsConditionAsItStandsOnEachFrame) {
+    const DoneCase cases[] = {
+        {"0011111111", "Idle", 0.75f},  // set before the exit time: taken when it comes due
+        {"0010000000", "Stand", 0.25f}, // set and cleared before it: the clip runs to its end
+        {"0000001111", "Idle", 0.5f},   // set after it: taken at once
+        {"1110011111", "Idle", 0.625f}, // cleared over the exit time, then set again
+    };
+    for (const DoneCase& c : cases) {
+        SCOPED_TRACE(c.done);
+        AnimatorControllerData data;
+        data.AddBool("Done");
+        data.AddState({"Bow", 1.0f, false, 1.0f, "Stand"});
+        data.AddState({"Stand", 1.0f, true});
+        data.AddState({"Idle", 1.0f, true});
+        data.AddTransition("Bow", "Idle").ExitTime(0.5f).When(AnimatorCondition::Bool("Done", true));
+        Scene scene;
+        Animator& animator = scene.CreateObject("x").AddComponent<Animator>(data);
+        std::vector<std::string> entered;
+        Subscription token =
+            animator.OnStateEntered.Subscribe([&](const std::string& s) { entered.push_back(s); });
+        scene.BeginPlay();
+        for (const char* d = c.done; *d != '\0'; ++d) {
+            animator.SetBool("Done", *d == '1');
+            scene.Tick(0.125f);
+        }
+        EXPECT_EQ(entered, std::vector<std::string>{c.entered});
+        EXPECT_FLOAT_EQ(animator.StateTime(), c.stateTime);
+    }
+}
+
 TEST_F(AnimatorTest, AnyStateTransitionsReplayGesturesButNotLoops) {
     animator.SetBool("Walking", true);
     scene.Tick(0.125f);
