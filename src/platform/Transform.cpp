@@ -15,6 +15,43 @@ std::uint64_t g_changeClock = 0;
 
 void Transform::Touch() {
     changeStamp_ = ++g_changeClock;
+    if (changes_ != nullptr && listedAt_ == kUnlisted) {
+        listedAt_ = changes_->size();
+        changes_->push_back(this);
+    }
+}
+
+Transform::~Transform() {
+    // Its watchers let go first; should one not, its list must not keep a freed transform.
+    watchers_ = std::min<std::uint32_t>(watchers_, 1);
+    Unwatch();
+}
+
+void Transform::Watch(std::vector<Transform*>& changes) {
+    if (watchers_++ == 0) {
+        changes_ = &changes;
+    }
+}
+
+void Transform::Unwatch() {
+    if (watchers_ == 0 || --watchers_ > 0) {
+        return;
+    }
+    if (listedAt_ != kUnlisted) {
+        (*changes_)[listedAt_] = nullptr;
+        listedAt_ = kUnlisted;
+    }
+    changes_ = nullptr;
+}
+
+void Transform::TakeChanges(std::vector<Transform*>& changes, std::vector<Transform*>& taken) {
+    taken.clear();
+    taken.swap(changes);
+    for (Transform* t : taken) {
+        if (t != nullptr) {
+            t->listedAt_ = kUnlisted;
+        }
+    }
 }
 
 std::uint64_t Transform::LatestChangeStamp() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -17,6 +18,7 @@ public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
+    ~Transform();
 
     GameObject& Owner() const { return owner_; }
 
@@ -66,7 +68,20 @@ public:
     std::uint64_t ChangeStamp() const { return changeStamp_; }
     static std::uint64_t LatestChangeStamp();
 
+    // For a system that follows a few of many transforms (the physics world): a watched
+    // transform puts itself in the system's list at its first change (local values or parent)
+    // after the list was last taken, so that the system visits only what changed instead of
+    // asking every transform. Watches are counted; the last Unwatch leaves a null where the
+    // transform was listed, so the list never holds a transform that may be gone.
+    void Watch(std::vector<Transform*>& changes);
+    void Unwatch();
+    // Moves everything listed (nulls too) into taken; each transform lists itself afresh at its
+    // next change.
+    static void TakeChanges(std::vector<Transform*>& changes, std::vector<Transform*>& taken);
+
 private:
+    static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
+
     void Touch();
 
     GameObject& owner_;
@@ -76,6 +91,9 @@ private:
     Transform* parent_ = nullptr;
     std::uint64_t changeStamp_ = 0;
     std::vector<Transform*> children_;
+    std::vector<Transform*>* changes_ = nullptr;
+    std::size_t listedAt_ = kUnlisted;
+    std::uint32_t watchers_ = 0;
 };
 
 // Euler angles in degrees, applied as yaw (y), then pitch (x), then roll (z).

@@ -61,6 +61,7 @@ PhysicsWorldImpl::~PhysicsWorldImpl() {
         if (proxy->Standalone() != nullptr) {
             world_.removeCollisionObject(proxy->Standalone());
         }
+        proxy->Owner().GetTransform().Unwatch();
         proxy->Owner().proxy_ = nullptr;
     }
     for (auto& body : bodies_) {
@@ -89,6 +90,7 @@ void PhysicsWorldImpl::AddCollider(Collider& collider) {
     auto proxy = std::make_unique<ColliderProxy>(collider, nextId_++);
     proxy->registryIndex = colliders_.size();
     collider.proxy_ = proxy.get();
+    collider.GetTransform().Watch(changed_);
     watch_.push_back({proxy.get(), &proxy->GetTransform(), nullptr, nullptr, false});
     colliders_.push_back(std::move(proxy));
     Place(*collider.proxy_);
@@ -102,6 +104,7 @@ void PhysicsWorldImpl::RemoveCollider(Collider& collider) {
     const std::vector<ContactTracker::Event> exits = contacts_.Forget(proxy->Id());
     Unplace(*proxy);
     collider.proxy_ = nullptr;
+    collider.GetTransform().Unwatch();
     EraseCollider(*proxy);
     Deliver(exits);
 }
@@ -316,7 +319,7 @@ void PhysicsWorldImpl::EraseBody(BodyProxy& body) {
 void PhysicsWorldImpl::SyncTransforms() {
     const std::uint64_t since = syncedStamp_;
     syncedStamp_ = Transform::LatestChangeStamp();
-    SyncParents(since);
+    SyncParents();
     for (auto& body : bodies_) {
         SyncBody(*body, since);
     }
@@ -327,16 +330,37 @@ void PhysicsWorldImpl::SyncTransforms() {
     }
 }
 
-void PhysicsWorldImpl::SyncParents(std::uint64_t since) {
-    // A collider moved under another parent may now belong to another body, or to none. The
-    // same look tells a body that one of its parts moved within it.
-    for (const Watch& watch : watch_) {
-        if (watch.partOf != nullptr && watch.transform->ChangeStamp() > since) {
+void PhysicsWorldImpl::SyncParents() {
+    // Only a collider's own transform changing can give it another parent, or move it within
+    // its body: the transforms that changed listed themselves, most steps a handful of the
+    // thousands stocked on shelves.
+    Transform::TakeChanges(changed_, taken_);
+    moved_.clear();
+    for (const Transform* transform : taken_) {
+        if (transform == nullptr) {
+            continue;
+        }
+        for (const auto& component : transform->Owner().Components()) {
+            const auto* collider = dynamic_cast<const Collider*>(component.get());
+            if (collider != nullptr && collider->proxy_ != nullptr) {
+                moved_.push_back(collider->proxy_);
+            }
+        }
+    }
+    // In the registry's order, as a pass over every collider meets them: re-placed colliders
+    // join their bodies' shapes in this order, which the simulation follows.
+    std::sort(moved_.begin(), moved_.end(), [](const ColliderProxy* a, const ColliderProxy* b) {
+        return a->registryIndex < b->registryIndex;
+    });
+    for (ColliderProxy* proxy : moved_) {
+        const Watch& watch = WatchOf(*proxy);
+        if (watch.partOf != nullptr) {
             watch.partOf->partsDirty = true;
         }
+        // Under another parent it may now belong to another body, or to none.
         if (watch.transform->Parent() != watch.seenParent) {
-            Unplace(*watch.proxy);
-            Place(*watch.proxy);
+            Unplace(*proxy);
+            Place(*proxy);
         }
     }
 }

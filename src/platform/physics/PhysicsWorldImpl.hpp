@@ -57,7 +57,7 @@ private:
     void EraseCollider(ColliderProxy& proxy);
     void EraseBody(BodyProxy& body);
 
-    // The entry of a collider in the pass over every collider at each sync.
+    // What the sync reads of each collider.
     struct Watch {
         ColliderProxy* proxy;
         const Transform* transform;
@@ -68,7 +68,7 @@ private:
     };
     Watch& WatchOf(const ColliderProxy& proxy) { return watch_[proxy.registryIndex]; }
 
-    void SyncParents(std::uint64_t since);
+    void SyncParents();
     void SyncBody(BodyProxy& body, std::uint64_t since);
     void SyncChildren(BodyProxy& body, std::uint64_t since);
     void SyncStandalone(ColliderProxy& proxy);
@@ -97,8 +97,13 @@ private:
     std::vector<std::unique_ptr<ColliderProxy>> colliders_;
     std::vector<std::unique_ptr<BodyProxy>> bodies_;
     // Beside colliders_, index for index: what the sync of every step reads of each collider,
-    // in one array, so that the pass touches the colliders' transforms and little else.
+    // in one array, so that the pass over the standalone ones reads little else.
     std::vector<Watch> watch_;
+    // The colliders' transforms that changed since the last sync, listed by the transforms
+    // themselves (nulls where a collider left), and the sync's working copies.
+    std::vector<Transform*> changed_;
+    std::vector<Transform*> taken_;
+    std::vector<ColliderProxy*> moved_;
     // Dynamic bodies in Bullet's world: without any, there is nothing to wake.
     std::size_t dynamicBodies_ = 0;
     // The newest transform stamp when the last sync began: anything changed since is newer.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace qm::test {
 namespace {
@@ -290,6 +291,8 @@ TEST_P(PhysicsSupportTest, SleepingBoxFallsWhenWhatItRestsOnGoes) {
         plank->GetTransform().SetParent(&stand.GetTransform());
         plank->GetTransform().SetPosition({0.0f, 1.0f, 0.0f});
         plank->AddComponent<BoxCollider>(glm::vec3(1.0f, 0.1f, 1.0f));
+        // A second collider on the same object, inside the plank.
+        plank->AddComponent<BoxCollider>(glm::vec3(0.1f)).SetTrigger(true);
     } else {
         plank = &t.StaticBox("plank", {0.0f, 1.0f, 0.0f}, {1.0f, 0.1f, 1.0f});
     }
@@ -324,6 +327,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SupportCase{"PlankDeactivated", true, false, [](GameObject& p) { p.SetActive(false); }},
                       SupportCase{"PlankTakenOffItsBody", true, false,
                                   [](GameObject& p) {
+                                      p.GetTransform().SetParent(nullptr);
+                                      p.GetTransform().SetPosition({5.0f, 1.0f, 0.0f});
+                                  }},
+                      // The sensor leaving must not hide the plank's own move off its body.
+                      SupportCase{"PlankTakenOffItsBodyAsItsSensorGoes", true, false,
+                                  [](GameObject& p) {
+                                      std::vector<Collider*> colliders;
+                                      p.GetComponentsInChildren(colliders);
+                                      colliders.back()->SetEnabled(false);
                                       p.GetTransform().SetParent(nullptr);
                                       p.GetTransform().SetPosition({5.0f, 1.0f, 0.0f});
                                   }},
