@@ -30,6 +30,7 @@
 #include "platform/navigation/NavAgent.hpp"
 #include "platform/navigation/NavGeometry.hpp"
 #include "platform/navigation/NavTiledMesh.hpp"
+#include "platform/navigation/NavigationWorld.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
@@ -47,6 +48,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // One fixed step of the whole game, a store at its allowance of real customers who shop, queue
@@ -67,6 +69,14 @@
 // queue (the game plans at once), it turns nobody, and its physics copy is taken once after the
 // warm-up: items picked up, handed over or restocked later are not followed, and no trigger
 // overlaps or contacts are reported.
+//
+// A store for a thousand customers (BM_ThousandCustomerStep: 90 x 56 m, 500 shelves, 40 counters
+// a little closer together than the others' to fit the front, about 65,000 colliders) takes far
+// longer than the others: filling it one newcomer every 0.25 s is over four minutes of game time
+// before anything is timed, about six minutes on one core in all. It runs only when asked for by
+// name, `--benchmark_filter=ThousandCustomerStep`; a plain run and `--benchmark_filter=GameStep`
+// leave it out. Its crowd (the game's and the bare one) holds 2048 agents rather than the default
+// 256, set through the navigation world's crowd settings once the store has built it.
 
 namespace qm {
 namespace {
@@ -79,6 +89,10 @@ constexpr float kArrivalInterval = 0.25f;
 // Once full, this long again so that every state of a visit is represented.
 constexpr float kSettleSeconds = 30.0f;
 constexpr float kWarmupLimit = 240.0f;
+// However large the store, twice as long as filling it without anyone leaving would take.
+float WarmupLimit(int customers) {
+    return std::max(kWarmupLimit, 2.0f * kArrivalInterval * static_cast<float>(customers));
+}
 // A brisk cashier: one action at a counter (scan an item, take a payment, hand back) this often.
 constexpr float kCashierAction = 0.2f;
 // The player tops up the shelves every few seconds (between timed steps).
@@ -114,6 +128,8 @@ constexpr int kShelfID = 1;
 constexpr int kCheckoutID = 11;
 constexpr float kFrontZ = 9.0f;    // the glass front with the door, as in the real store
 constexpr float kFrontBand = 5.5f; // kept clear of shelves for the counters, their queues and the door
+constexpr float kFirstCounterX = 8.8f;
+constexpr float kCounterSpacing = 2.4f;
 
 StoreLayout::Wall WallOf(const char* name, glm::vec2 from, glm::vec2 to,
                          StoreLayout::WallKind kind = StoreLayout::WallKind::Wall) {
@@ -127,7 +143,7 @@ StoreLayout::Wall WallOf(const char* name, glm::vec2 from, glm::vec2 to,
 
 // About 5 m² of sales floor for each customer (the real store's full size gives 50 customers
 // 243 m²), never smaller than the starting 12 x 9 m; a shelf for every two customers and a
-// counter for every 25.
+// counter for every 25, closer together where the front is too short for them all.
 StoreLayout StoreFor(int customers) {
     StoreLayout layout = LoadedContent().layout;
     const float area = std::max(108.0f, 5.0f * static_cast<float>(customers));
@@ -152,10 +168,18 @@ StoreLayout StoreFor(int customers) {
 
     layout.defaultFurniture.clear();
     const int counters = std::max(1, (customers + 24) / 25);
+    const float spacing =
+        counters > 1
+            ? std::min(kCounterSpacing, (width - 1.0f - kFirstCounterX) / static_cast<float>(counters - 1))
+            : kCounterSpacing;
     for (int i = 0; i < counters; ++i) {
         // Along the front, the queue running back into the store.
         layout.defaultFurniture.push_back(
-            {kCheckoutID, {8.8f + 2.4f * static_cast<float>(i), 0.0f, kFrontZ - 1.6f}, 0.0f, false, false});
+            {kCheckoutID,
+             {kFirstCounterX + spacing * static_cast<float>(i), 0.0f, kFrontZ - 1.6f},
+             0.0f,
+             false,
+             false});
     }
     const int shelves = std::max(2, (customers + 1) / 2);
     int placed = 0;
@@ -223,7 +247,8 @@ private:
 };
 
 struct GameStore {
-    GameStore(int customers, int storeFor) : layout(StoreFor(storeFor)), scene(kSeed) {
+    GameStore(int customers, int storeFor, const CrowdSettings& crowd)
+        : layout(StoreFor(storeFor)), scene(kSeed) {
         scene.GetTime().fixedDeltaTime = kStep;
         StoreSceneServices services{&LoadedContent().catalog, &save};
         services.layout = &layout;
@@ -234,7 +259,7 @@ struct GameStore {
         }
         // The clock stands still, so the store stays open however long the run takes.
         DayNightManager::Instance()->tickTimer = 1e9f;
-        Stock();
+        Stock(true);
         Price();
         CustomerController& flow = *CustomerController::Instance();
         flow.minCustomersInStore = customers;
@@ -242,6 +267,19 @@ struct GameStore {
         flow.minSpawnTimer = kArrivalInterval;
         flow.UpdateCustomerInfo();
         Open();
+        ConfigureCrowd(crowd);
+    }
+
+    // The store has built its walkable area and crowd by now; a crowd of other settings starts
+    // over with the few who have come in, each keeping place and destination.
+    void ConfigureCrowd(const CrowdSettings& crowd) {
+        NavigationWorld* world = scene.GetService<NavigationWorld>();
+        if (world == nullptr) {
+            throw std::runtime_error("the store has no walkable area");
+        }
+        if (world->Crowd() != crowd) {
+            world->Configure(crowd);
+        }
     }
 
     void Tick() {
@@ -252,7 +290,11 @@ struct GameStore {
     }
 
     // Fills every slot of every shelf, each slot keeping the product it was given first.
-    void Stock() {
+    // New items appear at the hand and the physics world sees them there until its next step, so
+    // the first filling is done with the hand at each slot in turn: tens of thousands of items
+    // appearing at one point would each wake every one before it. The top-ups between steps,
+    // a few dozen items, are taken where they always were.
+    void Stock(bool handAtSlot = false) {
         const IDManager& ids = *IDManager::Instance();
         std::size_t next = 0;
         for (Furniture* piece : FurnitureManager::Instance()->DefaultDisplayFurniture()) {
@@ -260,6 +302,9 @@ struct GameStore {
                 auto [it, added] = slotProducts.try_emplace(slot, kStock[next % std::size(kStock)]);
                 next += added ? 1 : 0;
                 const ProductSO& product = *ids.GetProductFromID(it->second);
+                if (handAtSlot) {
+                    hand->SetPosition(slot->GetTransform().Position());
+                }
                 while (!slot->IsFull()) {
                     Product* item = TakeProductItem(scene, product, *hand);
                     if (item == nullptr) {
@@ -270,6 +315,7 @@ struct GameStore {
                 }
             }
         }
+        hand->SetPosition(glm::vec3(0.0f));
     }
 
     // At the market price, through the price screen as the player sets it.
@@ -595,15 +641,18 @@ std::vector<Customer*> Active() {
 
 // Each iteration is one game step and one bare step, timed apart; the iteration's time is the
 // game's, the bare step's is a counter beside it.
-void RunSteps(benchmark::State& state, int customers, int storeFor) {
-    GameStore game(customers, storeFor);
-    BareStore bare(game, CrowdSettings{});
+void RunSteps(benchmark::State& state, int customers, int storeFor, const CrowdSettings& crowd = {}) {
+    const auto setupStart = std::chrono::steady_clock::now();
+    GameStore game(customers, storeFor, crowd);
+    BareStore bare(game, crowd);
+    const auto warmupStart = std::chrono::steady_clock::now();
     const CustomerController& flow = *CustomerController::Instance();
     const std::vector<Customer*>& everyone = CustomerGenerator::Instance()->Customers();
 
     // Fill the store, then let the visits spread over all their stages.
     float full = -1.0f;
-    for (float t = 0.0f; t < kWarmupLimit && (full < 0.0f || t < full + kSettleSeconds); t += kStep) {
+    const float warmupLimit = WarmupLimit(customers);
+    for (float t = 0.0f; t < warmupLimit && (full < 0.0f || t < full + kSettleSeconds); t += kStep) {
         game.Tick();
         bare.Observe(everyone);
         bare.Step(kStep);
@@ -615,6 +664,8 @@ void RunSteps(benchmark::State& state, int customers, int storeFor) {
         state.SkipWithError("the store never filled to its allowance");
         return;
     }
+    const double setupSeconds = Seconds(warmupStart - setupStart);
+    const double warmupSeconds = Seconds(std::chrono::steady_clock::now() - warmupStart);
     const long long servedBefore = game.Served();
     bare.crowdTime = {};
     bare.physicsTime = {};
@@ -654,6 +705,9 @@ void RunSteps(benchmark::State& state, int customers, int storeFor) {
     state.counters["bare_physics_us"] = Seconds(bare.physicsTime) / n * 1e6;
     state.counters["us_per_customer"] = gameSeconds / n * 1e6 / customers;
     state.counters["bodies"] = bare.BodyCount();
+    // Wall-clock seconds of building, stocking and opening the store, and of filling it.
+    state.counters["setup_s"] = setupSeconds;
+    state.counters["warmup_s"] = warmupSeconds;
     state.counters["overhead_pct"] = bareSeconds > 0.0 ? (gameSeconds / bareSeconds - 1.0) * 100.0 : 0.0;
 }
 void BM_GameStep(benchmark::State& state) {
@@ -678,6 +732,24 @@ BENCHMARK(BM_CustomersInLargeStore)
     ->ArgName("customers")
     ->Arg(10)
     ->Arg(50)
+    ->UseManualTime()
+    ->Iterations(kTimedSteps)
+    ->Unit(benchmark::kMicrosecond);
+
+// Opt-in: only a filter that names it runs it (see the header comment).
+void BM_ThousandCustomerStep(benchmark::State& state) {
+    if (benchmark::GetBenchmarkFilter().find("Thousand") == std::string::npos) {
+        state.SkipWithError("a long run: ask for it with --benchmark_filter=ThousandCustomerStep");
+        return;
+    }
+    CrowdSettings crowd;
+    crowd.capacity = 2048;
+    const int customers = static_cast<int>(state.range(0));
+    RunSteps(state, customers, customers, crowd);
+}
+BENCHMARK(BM_ThousandCustomerStep)
+    ->ArgName("customers")
+    ->Arg(1000)
     ->UseManualTime()
     ->Iterations(kTimedSteps)
     ->Unit(benchmark::kMicrosecond);
