@@ -370,6 +370,12 @@ inline void AppendFloat(std::string& out, float value) {
         out += "null";
         return;
     }
+    if (value == 0.0f) {
+        // A negative zero (a turned piece standing on an axis) reads back as the integer 0 and
+        // would be written differently the next time: the same store must give the same text.
+        out += '0';
+        return;
+    }
     char buffer[32];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
     out.append(buffer, end);

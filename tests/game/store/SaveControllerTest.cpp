@@ -318,6 +318,13 @@ TEST(SaveFieldsTest, TextWrittenFromTheFieldsReadsBackAsTheDocumentFormDoes) {
     box.pos.y = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(json::parse(ToJsonText(box))["pos"], (json{{"x", nullptr}, {"y", nullptr}, {"z", 0.0}}))
         << "as the document writer does";
+
+    BoxData turned;
+    turned.pos.z = -0.0f;
+    const std::string once = ToJsonText(turned);
+    BoxData reloaded;
+    LoadInto(json::parse(once), reloaded, "Box");
+    EXPECT_EQ(ToJsonText(reloaded), once) << "a negative zero is written as the zero it reads back as";
 }
 
 struct DisplayCase {
