@@ -12,6 +12,8 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 
+#include <cmath>
+
 namespace qm {
 
 namespace {
@@ -127,6 +129,28 @@ void CheckoutInteractionUI::BuildCardPanel() {
 Button& CheckoutInteractionUI::KeyButton(char key) const {
     const char* at = std::char_traits<char>::find(kKeys, sizeof(kKeys) - 1, key);
     return *keyButtons_.at(at == nullptr ? keyButtons_.size() : static_cast<std::size_t>(at - kKeys));
+}
+
+std::vector<Button*> CheckoutInteractionUI::ChangeButtons(float change) const {
+    struct Piece {
+        int cents;
+        Button* button;
+    };
+    const Piece pieces[] = {
+        {5000, &CashButton(Cash::Fifty)},    {2000, &CashButton(Cash::Twenty)},
+        {1000, &CashButton(Cash::Ten)},      {500, &CashButton(Cash::Five)},
+        {100, &CashButton(Cash::One)},       {50, &CoinButton(Coin::Fifty)},
+        {25, &CoinButton(Coin::TwentyFive)}, {10, &CoinButton(Coin::Ten)},
+        {5, &CoinButton(Coin::Five)},        {1, &CoinButton(Coin::One)},
+    };
+    std::vector<Button*> presses;
+    int cents = static_cast<int>(std::lround(static_cast<double>(change) * 100.0));
+    for (const Piece& piece : pieces) {
+        for (; cents >= piece.cents; cents -= piece.cents) {
+            presses.push_back(piece.button);
+        }
+    }
+    return presses;
 }
 
 Widget& CheckoutInteractionUI::CashPaymentUI() const {

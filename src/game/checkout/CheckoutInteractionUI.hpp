@@ -39,6 +39,8 @@ public:
     Button& CashOKButton() const { return *cashOKButton_; }
     Button& CashResetButton() const { return *cashResetButton_; }
     Button& KeyButton(char key) const;
+    // The drawer's buttons that count out this change, largest bill first, down to the cent.
+    std::vector<Button*> ChangeButtons(float change) const;
     Button& CardUndoButton() const { return *cardUndoButton_; }
     Button& CardOKButton() const { return *cardOKbutton_; }
     Button& AutopayButton() const { return *autopayButton_; }

@@ -230,24 +230,8 @@ void AutoPlayer::TakePayment(Checkout& counter) {
 }
 
 void AutoPlayer::GiveChange(float change) {
-    CheckoutInteractionUI& screen = CounterScreen(hands_.GetScene());
-    struct Piece {
-        int cents;
-        Button* button;
-    };
-    const Piece pieces[] = {
-        {5000, &screen.CashButton(Cash::Fifty)},    {2000, &screen.CashButton(Cash::Twenty)},
-        {1000, &screen.CashButton(Cash::Ten)},      {500, &screen.CashButton(Cash::Five)},
-        {100, &screen.CashButton(Cash::One)},       {50, &screen.CoinButton(Coin::Fifty)},
-        {25, &screen.CoinButton(Coin::TwentyFive)}, {10, &screen.CoinButton(Coin::Ten)},
-        {5, &screen.CoinButton(Coin::Five)},        {1, &screen.CoinButton(Coin::One)},
-    };
-    int cents = static_cast<int>(std::lround(static_cast<double>(change) * 100.0));
-    for (const Piece& piece : pieces) {
-        while (cents >= piece.cents) {
-            hands_.Click(*piece.button);
-            cents -= piece.cents;
-        }
+    for (Button* button : CounterScreen(hands_.GetScene()).ChangeButtons(change)) {
+        hands_.Click(*button);
     }
 }
 

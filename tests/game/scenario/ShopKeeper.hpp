@@ -141,23 +141,8 @@ public:
 
     // Counts out the change from the largest bill down to the cent.
     void GiveChange(float change) {
-        int cents = static_cast<int>(std::lround(change * 100.0f));
-        const std::pair<int, Cash> bills[] = {{5000, Cash::Fifty},
-                                              {2000, Cash::Twenty},
-                                              {1000, Cash::Ten},
-                                              {500, Cash::Five},
-                                              {100, Cash::One}};
-        const std::pair<int, Coin> coins[] = {
-            {50, Coin::Fifty}, {25, Coin::TwentyFive}, {10, Coin::Ten}, {5, Coin::Five}, {1, Coin::One}};
-        for (const auto& [value, bill] : bills) {
-            for (; cents >= value; cents -= value) {
-                Press(Drawer().CashButton(bill));
-            }
-        }
-        for (const auto& [value, coin] : coins) {
-            for (; cents >= value; cents -= value) {
-                Press(Drawer().CoinButton(coin));
-            }
+        for (Button* button : Drawer().ChangeButtons(change)) {
+            Press(*button);
         }
     }
 
