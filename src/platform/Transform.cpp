@@ -23,8 +23,9 @@ void Transform::Touch() {
 
 Transform::~Transform() {
     // Its watchers let go first; should one not, its list must not keep a freed transform.
-    watchers_ = std::min<std::uint32_t>(watchers_, 1);
-    Unwatch();
+    if (listedAt_ != kUnlisted) {
+        (*changes_)[listedAt_] = nullptr;
+    }
 }
 
 void Transform::Watch(std::vector<Transform*>& changes) {
