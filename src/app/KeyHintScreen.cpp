@@ -13,8 +13,10 @@
 namespace qm {
 
 namespace {
-constexpr glm::vec2 kPanelSize{660.0f, 540.0f};
 constexpr float kRowHeight = 56.0f;
+// The two gamepad rows grow the card upwards only, so "Got it" stays where it always was.
+constexpr float kPadRows = 2.0f;
+constexpr glm::vec2 kPanelSize{660.0f, 540.0f + kPadRows* kRowHeight};
 constexpr float kKeyColumn = 300.0f;
 constexpr const char* kKeyColor = "#FFD27A";
 } // namespace
@@ -26,7 +28,7 @@ void KeyHintScreen::Awake() {
     root_ = &canvas_.AddChild<FadeGroup>("KeyHint");
     root_->SetAnchor({1.0f, 0.5f});
     root_->SetPivot({1.0f, 0.5f});
-    root_->SetAnchoredPosition({-40.0f, -40.0f});
+    root_->SetAnchoredPosition({-40.0f, -40.0f + kPadRows * kRowHeight * 0.5f});
     root_->SetSize(kPanelSize);
 
     auto& panel = root_->AddChild<Image>("Panel");
@@ -45,8 +47,10 @@ void KeyHintScreen::Awake() {
     title.SetBold(true);
 
     const char* rows[][2] = {
-        {"W A S D / arrows", "walk"}, {"Drag right half", "look around"}, {"Drag left half", "walk by stick"},
-        {"E / click / wheel", "use"}, {"Hold E / right button", "hold"},  {"Esc", "leave the current mode"},
+        {"W A S D / arrows", "walk"},        {"Drag right half", "look around"},
+        {"Drag left half", "walk by stick"}, {"E / click / wheel", "use"},
+        {"Hold E / right button", "hold"},   {"Esc", "leave the current mode"},
+        {"Gamepad sticks", "walk and look"}, {"Gamepad A / X / B", "use / hold / leave"},
     };
     float y = -112.0f;
     for (const auto& row : rows) {
