@@ -95,7 +95,6 @@ void DeliveryController::StartLine(const OrderLine& line) {
     if (owed <= 0) {
         WorkOffOne(line);
     }
-    ++SaveController::Instance()->Progression.DeliveryCount;
     CheckIfDeliveryPending();
     SoundController::Instance()->PlayAudioClip(AudioName::Pop);
     NotificationController::Instance()->DisplayMessage(kDeliveredText, MessageColors::White);
@@ -105,6 +104,9 @@ void DeliveryController::WorkOffOne(const OrderLine& line) {
     if (--line->quantity > 0) {
         return;
     }
+    // Counted when its last object exists: a line cut short by a restart is finished, and
+    // counted, once, after the reload.
+    ++SaveController::Instance()->Progression.DeliveryCount;
     std::erase(*deliveryOrders_, line);
     std::erase(startedLines_, line);
     CheckIfDeliveryPending();

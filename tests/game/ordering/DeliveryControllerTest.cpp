@@ -166,6 +166,7 @@ TEST_P(DeliveryInterruptedTest, DeliversExactlyWhatWasPaidFor) {
     std::map<int, int> expected = BoxesByContent();
     expected[kProduct] += 3;
     expected[-1] += 2;
+    const int deliveries = Delivery().DeliveryCount();
     OrderFiveBoxes();
     game.RunFor(GetParam());
 
@@ -174,6 +175,7 @@ TEST_P(DeliveryInterruptedTest, DeliversExactlyWhatWasPaidFor) {
 
     EXPECT_EQ(BoxesByContent(), expected);
     EXPECT_TRUE(Progression().DeliveryOrders->empty());
+    EXPECT_EQ(Delivery().DeliveryCount(), deliveries + 2) << "each line counted once";
     // Running on makes nothing more.
     game.RunFor(2.0f);
     EXPECT_EQ(BoxesByContent(), expected);
