@@ -25,6 +25,7 @@
 #include "game/store/ProductSO.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/LibraryClock.hpp"
 #include "platform/MemorySaveStore.hpp"
 #include "platform/Scene.hpp"
 #include "platform/navigation/NavAgent.hpp"
@@ -69,6 +70,11 @@
 // queue (the game plans at once), it turns nobody, and its physics copy is taken once after the
 // warm-up: items picked up, handed over or restocked later are not followed, and no trigger
 // overlaps or contacts are reported.
+//
+// The game's own step is also weighed against the libraries inside it: lib_us is the time its
+// step spent in Detour's crowd and queries and in Bullet's stepSimulation (LibraryClock), and
+// own_overhead_pct what the rest of the step adds to that. Unlike overhead_pct, this counts
+// whatever the game asks of the libraries, including work the bare side is spared.
 //
 // A store for a thousand customers (BM_ThousandCustomerStep: 90 x 56 m, 500 shelves, 40 counters
 // a little closer together than the others' to fit the front, about 65,000 colliders) takes far
@@ -499,9 +505,9 @@ private:
                 return;
             }
         }
+        // A new walk takes the brakes off, unless the game holds the walker stopped.
         if (change.newTarget) {
             RequestMove(m.index, change.now.target);
-            m.braking = false;
         } else if (!change.now.hasTarget) {
             crowd_->resetMoveTarget(m.index);
         }
@@ -676,13 +682,20 @@ void RunSteps(benchmark::State& state, int customers, int storeFor, const CrowdS
     double walkers = 0.0;
     double agents = 0.0;
     int steps = 0;
+    // The game's own calls into the two libraries during its timed steps.
+    LibraryTally inGame;
     for (auto _ : state) {
         if (++steps % kRestockEverySteps == 0) {
             game.Stock();
         }
-        const auto t0 = Clock::now();
-        game.Tick();
-        const auto t1 = Clock::now();
+        auto t0 = Clock::now();
+        auto t1 = t0;
+        {
+            const LibraryClock::Counting counting(inGame);
+            t0 = Clock::now();
+            game.Tick();
+            t1 = Clock::now();
+        }
         bare.Observe(everyone);
         const auto t2 = Clock::now();
         bare.Step(kStep);
@@ -709,6 +722,14 @@ void RunSteps(benchmark::State& state, int customers, int storeFor, const CrowdS
     state.counters["setup_s"] = setupSeconds;
     state.counters["warmup_s"] = warmupSeconds;
     state.counters["overhead_pct"] = bareSeconds > 0.0 ? (gameSeconds / bareSeconds - 1.0) * 100.0 : 0.0;
+    // What the game's step spent inside the libraries themselves, and what its own code adds to that.
+    const double libNavigation = Seconds(inGame.navigation);
+    const double libPhysics = Seconds(inGame.physics);
+    const double lib = libNavigation + libPhysics;
+    state.counters["lib_nav_us"] = libNavigation / n * 1e6;
+    state.counters["lib_physics_us"] = libPhysics / n * 1e6;
+    state.counters["lib_us"] = lib / n * 1e6;
+    state.counters["own_overhead_pct"] = lib > 0.0 ? (gameSeconds - lib) / lib * 100.0 : 0.0;
 }
 void BM_GameStep(benchmark::State& state) {
     const int customers = static_cast<int>(state.range(0));

@@ -1,6 +1,7 @@
 #include "platform/navigation/NavCrowd.hpp"
 
 #include "platform/GameObject.hpp"
+#include "platform/LibraryClock.hpp"
 #include "platform/Log.hpp"
 #include "platform/navigation/NavAgent.hpp"
 #include "platform/navigation/NavQueries.hpp"
@@ -59,6 +60,17 @@ void WalkCorners(const dtCrowdAgent& ag, float& length, glm::vec3& previous) {
         length += glm::distance(previous, corner);
         previous = corner;
     }
+}
+
+// An agent braked to a standstill needs no avoidance: the crowd samples velocities around the one
+// it wants, and with no speed to spend every sample is the zero velocity the crowd would take
+// anyway. That holds once the speed it wanted and its desired velocity have both come to zero
+// (they carry over into the next update when the agent has no target), and while it stands where
+// its corridor does (so its steering direction is defined). Others still steer around it.
+bool Parked(const dtCrowdAgent& ag, const dtCrowdAgentParams& wanted) {
+    const float* at = ag.corridor.getPos();
+    return wanted.maxSpeed == 0.0f && ag.desiredSpeed == 0.0f && ag.dvel[0] == 0.0f && ag.dvel[1] == 0.0f &&
+           ag.dvel[2] == 0.0f && ag.npos[0] == at[0] && ag.npos[2] == at[2];
 }
 
 bool Requesting(unsigned char state) {
@@ -145,7 +157,11 @@ void NavCrowd::Admit(NavAgent& agent, const glm::vec3& velocity) {
     dtCrowdAgentParams params;
     Params(agent, params);
     const glm::vec3 position = agent.GetTransform().Position();
-    const int slot = crowd_->addAgent(&position.x, &params);
+    int slot;
+    {
+        const NavigationClock clock;
+        slot = crowd_->addAgent(&position.x, &params);
+    }
     if (slot < 0) {
         if (!warnedFull_) {
             LogWarning("navigation: the crowd is full (" + std::to_string(settings_.capacity) + " agents)");
@@ -161,6 +177,7 @@ void NavCrowd::Admit(NavAgent& agent, const glm::vec3& velocity) {
 void NavCrowd::Remove(NavAgent& agent) {
     ++generation_;
     if (agent.slot_ >= 0 && crowd_) {
+        const NavigationClock clock;
         crowd_->removeAgent(agent.slot_);
     } else {
         --waiting_;
@@ -184,7 +201,10 @@ bool NavCrowd::Place(NavAgent& agent, const glm::vec3& position, const glm::vec3
     if (ag == nullptr) {
         return false;
     }
-    crowd_->resetMoveTarget(agent.slot_);
+    {
+        const NavigationClock clock;
+        crowd_->resetMoveTarget(agent.slot_);
+    }
     const std::optional<NavQueries::Spot> spot = queries_.Nearest(position);
     const glm::vec3 placed = spot ? spot->point : position;
     ag->corridor.reset(spot ? spot->ref : 0, &placed.x);
@@ -234,7 +254,10 @@ bool NavCrowd::Plan(NavAgent& agent) {
     // The crowd would plan in slices over the next updates; planning here instead gives the
     // caller the path (and whether it is complete) at once. These are the fields its own
     // planner fills in when a path arrives.
-    ag->corridor.setCorridor(&route->end.x, route->polys.data(), static_cast<int>(route->polys.size()));
+    {
+        const NavigationClock clock;
+        ag->corridor.setCorridor(&route->end.x, route->polys.data(), static_cast<int>(route->polys.size()));
+    }
     ag->boundary.reset();
     ag->targetState = DT_CROWDAGENT_TARGET_VALID;
     ag->targetRef = route->target.ref;
@@ -322,9 +345,16 @@ void NavCrowd::Params(const NavAgent& agent, dtCrowdAgentParams& out) const {
 
 void NavCrowd::SyncParams(NavAgent& agent) {
     const dtCrowdAgent* ag = Agent(agent);
+    if (ag == nullptr) {
+        return;
+    }
     dtCrowdAgentParams wanted;
     Params(agent, wanted);
-    if (ag != nullptr && !SameParams(ag->params, wanted)) {
+    if (Parked(*ag, wanted)) {
+        wanted.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    }
+    if (!SameParams(ag->params, wanted)) {
+        const NavigationClock clock;
         crowd_->updateAgentParameters(agent.slot_, &wanted);
     }
 }
@@ -352,7 +382,10 @@ void NavCrowd::Step(float dt) {
         FollowTransform(*agent);
         SyncParams(*agent);
     }
-    crowd_->update(dt, nullptr);
+    {
+        const NavigationClock clock;
+        crowd_->update(dt, nullptr);
+    }
     ++generation_;
     steppedGeneration_ = generation_;
     for (NavAgent* agent : agents_) {
@@ -439,7 +472,10 @@ void NavCrowd::Settle(NavAgent& agent) {
     // the distance left and would only ever approach the end.
     dtCrowdAgent* ag = Editable(agent);
     agent.cornersGeneration_ = 0;
-    ag->corridor.movePosition(ag->corridor.getTarget(), &queries_.Query(), &queries_.Filter());
+    {
+        const NavigationClock clock;
+        ag->corridor.movePosition(ag->corridor.getTarget(), &queries_.Query(), &queries_.Filter());
+    }
     dtVcopy(ag->npos, ag->corridor.getPos());
     SetVec(ag->vel, glm::vec3(0.0f));
     agent.GetTransform().SetPosition(ToVec(ag->npos));

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavQueries.hpp"
 
+#include "platform/LibraryClock.hpp"
 #include "platform/Random.hpp"
 
 #include <DetourPathCorridor.h>
@@ -65,7 +66,11 @@ std::optional<NavQueries::Spot> NavQueries::Nearest(const glm::vec3& p, const gl
     }
     Spot spot;
     float nearest[3];
-    const dtStatus status = query_->findNearestPoly(&p.x, &halfExtents.x, &filter_, &spot.ref, nearest);
+    dtStatus status;
+    {
+        const NavigationClock clock;
+        status = query_->findNearestPoly(&p.x, &halfExtents.x, &filter_, &spot.ref, nearest);
+    }
     if (dtStatusFailed(status) || spot.ref == 0) {
         return std::nullopt;
     }
@@ -87,8 +92,12 @@ std::optional<NavQueries::Route> NavQueries::Plan(const Spot& start, const glm::
     route.target = *target;
     route.polys.resize(kMaxCorridor);
     int count = 0;
-    const dtStatus status = query_->findPath(start.ref, target->ref, &start.point.x, &target->point.x,
-                                             &filter_, route.polys.data(), &count, kMaxCorridor);
+    dtStatus status;
+    {
+        const NavigationClock clock;
+        status = query_->findPath(start.ref, target->ref, &start.point.x, &target->point.x, &filter_,
+                                  route.polys.data(), &count, kMaxCorridor);
+    }
     if (dtStatusFailed(status) || count == 0) {
         return std::nullopt;
     }
@@ -97,6 +106,7 @@ std::optional<NavQueries::Route> NavQueries::Plan(const Spot& start, const glm::
     route.end = target->point;
     if (route.polys.back() != target->ref) {
         float closest[3];
+        const NavigationClock clock;
         if (dtStatusSucceed(
                 query_->closestPointOnPoly(route.polys.back(), &target->point.x, closest, nullptr))) {
             route.end = ToVec(closest);
@@ -122,9 +132,12 @@ NavPath NavQueries::Path(const glm::vec3& from, const glm::vec3& to) const {
     }
     std::vector<float> corners(static_cast<std::size_t>(kMaxCorridor) * 3);
     int count = 0;
-    query_->findStraightPath(&start->point.x, &route->end.x, route->polys.data(),
-                             static_cast<int>(route->polys.size()), corners.data(), nullptr, nullptr, &count,
-                             kMaxCorridor);
+    {
+        const NavigationClock clock;
+        query_->findStraightPath(&start->point.x, &route->end.x, route->polys.data(),
+                                 static_cast<int>(route->polys.size()), corners.data(), nullptr, nullptr,
+                                 &count, kMaxCorridor);
+    }
     for (int i = 0; i < count; ++i) {
         path.points.push_back(ToVec(&corners[static_cast<std::size_t>(i) * 3]));
     }
@@ -142,8 +155,11 @@ NavRayHit NavQueries::Raycast(const glm::vec3& from, const glm::vec3& to) const 
     float normal[3] = {0.0f, 0.0f, 0.0f};
     dtPolyRef visited[kMaxCorners];
     int visitedCount = 0;
-    query_->raycast(start->ref, &start->point.x, &to.x, &filter_, &t, normal, visited, &visitedCount,
-                    kMaxCorners);
+    {
+        const NavigationClock clock;
+        query_->raycast(start->ref, &start->point.x, &to.x, &filter_, &t, normal, visited, &visitedCount,
+                        kMaxCorners);
+    }
     result.hit = t <= 1.0f;
     result.position = start->point + (to - start->point) * std::min(t, 1.0f);
     result.normal = ToVec(normal);
@@ -158,6 +174,7 @@ std::optional<glm::vec3> NavQueries::RandomPoint(Random& random) const {
     RandomScope scope(random);
     dtPolyRef ref = 0;
     float point[3];
+    const NavigationClock clock;
     if (dtStatusFailed(query_->findRandomPoint(&filter_, DrawUnit, &ref, point)) || ref == 0) {
         return std::nullopt;
     }
@@ -173,8 +190,12 @@ std::optional<glm::vec3> NavQueries::RandomPointAround(const glm::vec3& origin, 
     RandomScope scope(random);
     dtPolyRef ref = 0;
     float point[3];
-    const dtStatus status = query_->findRandomPointAroundCircle(start->ref, &start->point.x, radius, &filter_,
-                                                                DrawUnit, &ref, point);
+    dtStatus status;
+    {
+        const NavigationClock clock;
+        status = query_->findRandomPointAroundCircle(start->ref, &start->point.x, radius, &filter_, DrawUnit,
+                                                     &ref, point);
+    }
     if (dtStatusFailed(status) || ref == 0) {
         return std::nullopt;
     }
@@ -185,7 +206,11 @@ float NavQueries::CorridorLength(dtPathCorridor& corridor) const {
     float corners[kMaxCorners * 3];
     unsigned char flags[kMaxCorners];
     dtPolyRef polys[kMaxCorners];
-    const int count = corridor.findCorners(corners, flags, polys, kMaxCorners, query_.get(), &filter_);
+    int count;
+    {
+        const NavigationClock clock;
+        count = corridor.findCorners(corners, flags, polys, kMaxCorners, query_.get(), &filter_);
+    }
     float length = WalkLength(ToVec(corridor.getPos()), corners, count);
     if (count == kMaxCorners) {
         // More corners than were asked for: the rest is at least a straight line to the end.

@@ -1,5 +1,6 @@
 #include "platform/physics/PhysicsWorldImpl.hpp"
 
+#include "platform/LibraryClock.hpp"
 #include "platform/Scene.hpp"
 #include "platform/physics/BulletMath.hpp"
 #include "platform/physics/Collider.hpp"
@@ -580,7 +581,10 @@ void PhysicsWorldImpl::Step(float dt) {
     }
     SyncTransforms();
     // No substeps: the scene's fixed step is the simulation's step.
-    world_.stepSimulation(dt, 0, dt);
+    {
+        const PhysicsClock clock;
+        world_.stepSimulation(dt, 0, dt);
+    }
     SettleStatics();
     WriteBack();
     CollectContacts();

@@ -27,6 +27,13 @@ NavGeometry Store() {
     return geometry;
 }
 
+// An aisle 1.9 m wide between the block and a wall: room for two to pass with 0.1 m to spare.
+NavGeometry Aisle() {
+    NavGeometry geometry = Store();
+    geometry.AddObstacle({glm::vec3(0.0f, 1.0f, 3.5f), glm::vec3(3.0f, 1.0f, 1.0f)});
+    return geometry;
+}
+
 bool InsideFootprint(const NavBox& box, const glm::vec3& p) {
     return std::abs(p.x - box.centre.x) < box.halfExtents.x &&
            std::abs(p.z - box.centre.z) < box.halfExtents.z;
@@ -217,10 +224,7 @@ TEST_F(NavAgentTest, AnUnreachableTargetStaysPartialAndIsApproached) {
 }
 
 TEST_F(NavAgentTest, TwoAgentsMeetingHeadOnInAnAisleDoNotPassThroughEachOther) {
-    // An aisle 1.9 m wide between the block and a wall: room to pass with 0.1 m to spare.
-    NavGeometry aisle = Store();
-    aisle.AddObstacle({glm::vec3(0.0f, 1.0f, 3.5f), glm::vec3(3.0f, 1.0f, 1.0f)});
-    ASSERT_TRUE(world.Build(aisle).ok);
+    ASSERT_TRUE(world.Build(Aisle()).ok);
     const glm::vec3 west(-5.0f, 0.0f, 1.55f);
     const glm::vec3 east(5.0f, 0.0f, 1.55f);
     NavAgent& a = Spawn(west);
@@ -235,6 +239,41 @@ TEST_F(NavAgentTest, TwoAgentsMeetingHeadOnInAnAisleDoNotPassThroughEachOther) {
     EXPECT_GT(closest, 0.5f) << "radii 0.3 each";
     EXPECT_LT(glm::distance(At(a), east), 0.1f);
     EXPECT_LT(glm::distance(At(b), west), 0.1f);
+}
+
+TEST_F(NavAgentTest, AnAgentStandingInTheAisleIsWalkedAroundAndSteersAgainOnceItWalksOn) {
+    ASSERT_TRUE(world.Build(Aisle()).ok);
+    // It stands to one side, in the way of a walk down the middle.
+    const glm::vec3 west(-5.0f, 0.0f, 1.0f);
+    const glm::vec3 east(5.0f, 0.0f, 1.0f);
+    NavAgent& standing = Spawn({-1.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(standing.SetDestination(east));
+    standing.SetStopped(true);
+    Run(50);
+    const glm::vec3 stoodAt = At(standing);
+    NavAgent& passing = Spawn({5.0f, 0.0f, 1.55f});
+    ASSERT_TRUE(passing.SetDestination({-5.0f, 0.0f, 1.55f}));
+    float closest = 1e9f;
+    ASSERT_TRUE(RunUntil([&] {
+        closest = std::min(closest, Flat(At(standing) - At(passing)));
+        return Arrived(passing);
+    }));
+    EXPECT_GT(closest, 0.5f) << "radii 0.3 each";
+    EXPECT_LT(glm::distance(At(standing), stoodAt), 0.6f) << "nudged at most";
+    scene.Destroy(passing.Object());
+
+    // Walking on, it meets one that does not steer head-on: it is up to this one to step aside.
+    standing.SetStopped(false);
+    NavAgent& oncoming = Spawn(east);
+    oncoming.avoidOthers = false;
+    ASSERT_TRUE(oncoming.SetDestination(west));
+    closest = 1e9f;
+    ASSERT_TRUE(RunUntil([&] {
+        closest = std::min(closest, Flat(At(standing) - At(oncoming)));
+        return Arrived(standing) && Arrived(oncoming);
+    }));
+    EXPECT_GT(closest, 0.5f);
+    EXPECT_LT(glm::distance(At(standing), east), 0.1f);
 }
 
 TEST_F(NavAgentTest, ADestinationSetBeforeTheMeshExistsIsWalkedOnceItIsBuilt) {
