@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -21,6 +22,8 @@
 //   the next loop pass starts on the next Advance. Time left over from a delay does flow into the
 //   first pass.
 // - Advance called from inside a callback is ignored: the frame already being advanced covers it.
+// - Live items with a target are also listed by target, in creation order, so that cancelling
+//   one object's tweens (every object returned to the pool) visits only those.
 
 namespace qm {
 namespace {
@@ -77,6 +80,8 @@ struct Scheduler::Item {
     enum class Loop { Once, PingPong, Repeat };
 
     TweenId id = kNoTween;
+    // Creation order, never reused.
+    std::uint64_t serial = 0;
     const void* target = nullptr;
     bool realTime = false;
     bool alive = true;
@@ -109,7 +114,10 @@ struct Scheduler::Item {
 struct Scheduler::Impl {
     std::vector<std::unique_ptr<Item>> items; // creation order, dead ones until compacted
     std::unordered_map<TweenId, Item*> byId;  // live items only
+    // Live items by target, each list in creation order.
+    std::unordered_map<const void*, std::vector<Item*>> byTarget;
     TweenId lastId = 0;
+    std::uint64_t nextSerial = 0;
     int depth = 0;           // loops over items and callbacks on the stack
     Item* current = nullptr; // the item whose apply or step is executing
     std::size_t dead = 0;
@@ -139,9 +147,68 @@ struct Scheduler::Impl {
     TweenId Add(std::unique_ptr<Item> item) {
         Item& ref = *item;
         ref.id = NextId();
+        ref.serial = nextSerial++;
         items.push_back(std::move(item));
         byId.emplace(ref.id, &ref);
+        List(ref);
         return ref.id;
+    }
+
+    static bool Earlier(const Item* item, std::uint64_t serial) { return item->serial < serial; }
+
+    void List(Item& item) {
+        if (item.target == nullptr) {
+            return;
+        }
+        std::vector<Item*>& list = byTarget[item.target];
+        list.insert(std::lower_bound(list.begin(), list.end(), item.serial, Earlier), &item);
+    }
+
+    void Unlist(const Item& item) {
+        if (item.target == nullptr) {
+            return;
+        }
+        const auto found = byTarget.find(item.target);
+        if (found == byTarget.end()) {
+            return;
+        }
+        std::vector<Item*>& list = found->second;
+        const auto at = std::lower_bound(list.begin(), list.end(), item.serial, Earlier);
+        if (at != list.end() && *at == &item) {
+            list.erase(at);
+        }
+        if (list.empty()) {
+            byTarget.erase(found);
+        }
+    }
+
+    void Retarget(Item& item, const void* target) {
+        Unlist(item);
+        item.target = target;
+        List(item);
+    }
+
+    // The earliest live item aimed at one of the targets, made at or after `from` and before
+    // `until`.
+    Item* FirstAimedAt(const void* const* targets, std::size_t count, std::uint64_t from,
+                       std::uint64_t until) const {
+        Item* first = nullptr;
+        for (std::size_t k = 0; k < count; ++k) {
+            if (targets[k] == nullptr) {
+                continue;
+            }
+            const auto found = byTarget.find(targets[k]);
+            if (found == byTarget.end()) {
+                continue;
+            }
+            const std::vector<Item*>& list = found->second;
+            const auto at = std::lower_bound(list.begin(), list.end(), from, Earlier);
+            if (at != list.end() && (*at)->serial < until &&
+                (first == nullptr || (*at)->serial < first->serial)) {
+                first = *at;
+            }
+        }
+        return first;
     }
 
     Item* Find(TweenId id) const {
@@ -152,6 +219,7 @@ struct Scheduler::Impl {
     void Kill(Item& item) {
         item.alive = false;
         byId.erase(item.id);
+        Unlist(item);
         ++dead;
         if (&item != current) {
             item.Release();
@@ -256,6 +324,21 @@ struct Scheduler::Impl {
         Compact();
     }
 
+    // As a walk over the items in creation order would meet them: completions run here may end
+    // or aim other items, and those they make are not part of this cancel.
+    void CancelAimedAt(const void* const* targets, std::size_t count, bool runCompletion) {
+        {
+            DepthGuard guard(depth);
+            const std::uint64_t until = nextSerial;
+            std::uint64_t from = 0;
+            while (Item* item = FirstAimedAt(targets, count, from, until)) {
+                from = item->serial + 1;
+                Cancel(*item, runCompletion);
+            }
+        }
+        Compact();
+    }
+
     void Compact() {
         if (dead == 0 || depth > 0) {
             return;
@@ -290,7 +373,7 @@ TweenRef& TweenRef::SetRealTime(bool realTime) {
 
 TweenRef& TweenRef::SetTarget(const void* target) {
     if (auto* item = scheduler_->Find(id_)) {
-        item->target = target;
+        scheduler_->Retarget(*item, target);
     }
     return *this;
 }
@@ -335,6 +418,10 @@ Scheduler::Item* Scheduler::Find(TweenId id) {
 
 TweenId Scheduler::Add(std::unique_ptr<Item> item) {
     return impl_->Add(std::move(item));
+}
+
+void Scheduler::Retarget(Item& item, const void* target) {
+    impl_->Retarget(item, target);
 }
 
 TweenId Scheduler::DelayedCall(float seconds, std::function<void()> fn, const void* target, bool realTime) {
@@ -421,16 +508,11 @@ void Scheduler::CancelTarget(const void* target, bool runCompletion) {
     if (target == nullptr) {
         return;
     }
-    impl_->CancelWhere([target](const Item& item) { return item.target == target; }, runCompletion);
+    impl_->CancelAimedAt(&target, 1, runCompletion);
 }
 
 void Scheduler::CancelTargets(const std::vector<const void*>& targets, bool runCompletion) {
-    impl_->CancelWhere(
-        [&targets](const Item& item) {
-            return item.target != nullptr &&
-                   std::find(targets.begin(), targets.end(), item.target) != targets.end();
-        },
-        runCompletion);
+    impl_->CancelAimedAt(targets.data(), targets.size(), runCompletion);
 }
 
 void Scheduler::CancelAll() {

@@ -92,6 +92,7 @@ private:
     struct Impl;
     Item* Find(TweenId id);
     TweenId Add(std::unique_ptr<Item> item);
+    void Retarget(Item& item, const void* target);
     std::unique_ptr<Impl> impl_;
 };
 

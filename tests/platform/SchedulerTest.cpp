@@ -179,6 +179,41 @@ TEST_F(SchedulerTest, CancelTargetEndsOnlyThatTargetsItems) {
     EXPECT_EQ(none, 1);
 }
 
+TEST_F(SchedulerTest, CancelTargetsEndsItemsInCreationOrderWhileCompletionsAimOthers) {
+    int a = 0;
+    int b = 0;
+    int elsewhere = 0;
+    std::vector<int> order;
+    auto tween = [&](int n) {
+        return scheduler.Value(0.0f, 1.0f, 1.0f, [](float) {}).OnComplete([&order, n] {
+            order.push_back(n);
+        });
+    };
+    tween(1).SetTarget(&b);
+    const TweenId second = tween(2);
+    tween(3).SetTarget(&a);
+    TweenId sixth = kNoTween;
+    TweenId madeDuringCancel = kNoTween;
+    scheduler.Value(0.0f, 1.0f, 1.0f, [](float) {}).SetTarget(&a).OnComplete([&] {
+        order.push_back(4);
+        madeDuringCancel = scheduler.DelayedCall(
+            1.0f, [] {}, &a);
+        TweenRef(&scheduler, sixth).SetTarget(&b);
+    });
+    const TweenId fifth = tween(5).SetTarget(&elsewhere);
+    sixth = tween(6).SetTarget(&elsewhere);
+    // Aimed after the third was made; it still goes before it.
+    TweenRef(&scheduler, second).SetTarget(&a);
+
+    scheduler.CancelTargets({&a, &b}, true);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 6}));
+    EXPECT_TRUE(scheduler.IsRunning(fifth));
+    EXPECT_TRUE(scheduler.IsRunning(madeDuringCancel)) << "what the cancel's completions make stays";
+    EXPECT_EQ(scheduler.LiveCount(), 2u);
+    scheduler.CancelTarget(&a);
+    EXPECT_FALSE(scheduler.IsRunning(madeDuringCancel));
+}
+
 TEST_F(SchedulerTest, CancelAllEndsEverythingWithoutCompletions) {
     int calls = 0;
     scheduler.DelayedCall(0.0f, [&] { ++calls; });

@@ -2,8 +2,6 @@
 
 #include "platform/physics/PhysicsEntry.hpp"
 
-#include <algorithm>
-
 namespace qm {
 namespace {
 
@@ -29,8 +27,8 @@ btScalar OverlapCollector::addSingleResult(btManifoldPoint& point, const btColli
     const btCollisionObject* other = firstIsProbe ? wrap1->getCollisionObject() : wrap0->getCollisionObject();
     const PhysicsEntry* entry = PhysicsEntry::Of(other);
     Collider* collider = entry != nullptr ? entry->ColliderAt(firstIsProbe ? index1 : index0) : nullptr;
-    if (collider != nullptr && filter_.Accepts(*collider) &&
-        std::find(found_.begin(), found_.end(), collider) == found_.end()) {
+    if (collider != nullptr && !seen_.contains(collider) && filter_.Accepts(*collider)) {
+        seen_.insert(collider);
         found_.push_back(collider);
     }
     return 0;

@@ -3,6 +3,7 @@
 #include "platform/physics/QueryFilter.hpp"
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <unordered_set>
 #include <vector>
 
 namespace qm {
@@ -24,7 +25,10 @@ public:
 private:
     const btCollisionObject& probe_;
     QueryFilter filter_;
+    // In the order first met; the set only answers whether one was met already, which a probe
+    // over a whole stocked store asks tens of thousands of times.
     std::vector<Collider*> found_;
+    std::unordered_set<const Collider*> seen_;
 };
 
 } // namespace qm

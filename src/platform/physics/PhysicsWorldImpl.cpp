@@ -17,6 +17,8 @@ namespace {
 // Solids closer than this count as touching, so a box resting on the floor stays in contact
 // while the solver lets it hover a hair above.
 constexpr float kContactOffset = 0.01f;
+// How much wider than its object a broad-phase box may stay once the object shrank.
+constexpr float kLooseBox = 0.25f;
 
 // The collider's place in its body's frame, from the local values between it and the body, so
 // that the body's own motion never shows up as a change.
@@ -35,6 +37,13 @@ BodyPlacement PlacementInBody(const Collider& collider, const Transform& body) {
             bodyScale * scale};
 }
 
+// Room in Bullet's pool of pair tests for ours, which it then hands out like its own.
+btDefaultCollisionConstructionInfo ConfigurationInfo() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_customCollisionAlgorithmMaxElementSize = static_cast<int>(sizeof(CompoundAlgorithm));
+    return info;
+}
+
 btTransform StandalonePose(const Collider& collider, const glm::mat4& world) {
     const glm::vec3 position(world * glm::vec4(collider.Center(), 1.0f));
     return ToBullet(position, collider.GetTransform().Rotation());
@@ -48,9 +57,11 @@ void EraseValue(std::vector<T*>& list, const T* value) {
 } // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl(Scene& scene)
-    : dispatcher_(&configuration_), world_(&dispatcher_, &broadphase_, &solver_, &configuration_),
-      queries_(world_), stepSeconds_(scene.GetTime().fixedDeltaTime) {
-    broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
+    : configuration_(ConfigurationInfo()), dispatcher_(&configuration_), broadphase_(&pairs_),
+      world_(&dispatcher_, &broadphase_, &solver_, &configuration_), queries_(world_),
+      stepSeconds_(scene.GetTime().fixedDeltaTime) {
+    CompoundAlgorithm::Register(dispatcher_, configuration_, compoundFirst_, compoundSecond_);
+    pairs_.setOverlapFilterCallback(&filter_);
     world_.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // We update the boxes of static objects ourselves, when they move.
     world_.setForceUpdateAllAabbs(false);
@@ -214,6 +225,12 @@ void PhysicsWorldImpl::Place(ColliderProxy& proxy) {
         InsertInBody(proxy, *rigidbody->proxy_);
     }
     watch.standalone = proxy.GetPlacement() == ColliderProxy::Placement::Standalone;
+    if (watch.standalone) {
+        if (!standalones_.empty() && standalones_.back()->registryIndex > proxy.registryIndex) {
+            standalonesInOrder_ = false;
+        }
+        standalones_.push_back(&proxy);
+    }
     BodyProxy* body = proxy.Body();
     const bool below = proxy.GetPlacement() == ColliderProxy::Placement::InBody &&
                        &proxy.GetTransform() != &body->GetTransform();
@@ -243,6 +260,9 @@ void PhysicsWorldImpl::Unplace(ColliderProxy& proxy) {
         EraseValue(body->members, &proxy);
     }
     proxy.Release();
+    if (WatchOf(proxy).standalone) {
+        EraseValue(standalones_, &proxy);
+    }
     WatchOf(proxy).standalone = false;
     WatchOf(proxy).partOf = nullptr;
 }
@@ -304,6 +324,9 @@ void PhysicsWorldImpl::EraseCollider(ColliderProxy& proxy) {
     std::swap(colliders_[index], colliders_.back());
     std::swap(watch_[index], watch_.back());
     colliders_[index]->registryIndex = index;
+    if (watch_[index].standalone) {
+        standalonesInOrder_ = false;
+    }
     colliders_.pop_back();
     watch_.pop_back();
 }
@@ -324,10 +347,15 @@ void PhysicsWorldImpl::SyncTransforms() {
     for (auto& body : bodies_) {
         SyncBody(*body, since);
     }
-    for (const Watch& watch : watch_) {
-        if (watch.standalone) {
-            SyncStandalone(*watch.proxy);
-        }
+    if (!standalonesInOrder_) {
+        std::sort(standalones_.begin(), standalones_.end(),
+                  [](const ColliderProxy* a, const ColliderProxy* b) {
+                      return a->registryIndex < b->registryIndex;
+                  });
+        standalonesInOrder_ = true;
+    }
+    for (ColliderProxy* proxy : standalones_) {
+        SyncStandalone(*proxy);
     }
 }
 
@@ -694,11 +722,37 @@ void PhysicsWorldImpl::RefreshPairs(BodyProxy& body) {
     btRigidBody& bullet = body.Body();
     if (bullet.getBroadphaseHandle() != nullptr) {
         // Contact points remember child indices of the old shape; have them found afresh.
-        broadphase_.getOverlappingPairCache()->cleanProxyFromPairs(bullet.getBroadphaseHandle(),
-                                                                   &dispatcher_);
+        pairs_.cleanProxyFromPairs(bullet.getBroadphaseHandle(), &dispatcher_);
         world_.updateSingleAabb(&bullet);
+        Tighten(*bullet.getBroadphaseHandle());
     }
     bullet.activate(true);
+}
+
+void PhysicsWorldImpl::Tighten(btBroadphaseProxy& handle) {
+    // The broad phase widens a moving object's box as it grows but never narrows it while the
+    // object keeps moving or changing. After an item that flew onto a shelf from afar has landed,
+    // the shelf's box would still span the whole way the item came, and the shelf stay paired
+    // with every slot volume along it, each pair tested in every step while the shelf is awake.
+    auto& proxy = static_cast<btDbvtProxy&>(handle);
+    // Boxes in the set of objects at rest are exact.
+    if (proxy.stage == btDbvtBroadphase::STAGECOUNT) {
+        return;
+    }
+    const btVector3 margin(gDbvtMargin, gDbvtMargin, gDbvtMargin);
+    btDbvtVolume snug = btDbvtVolume::FromMM(proxy.m_aabbMin - margin, proxy.m_aabbMax + margin);
+    const btVector3 slack(kLooseBox, kLooseBox, kLooseBox);
+    const btDbvtVolume& held = proxy.leaf->volume;
+    if (btDbvtVolume::FromMM(snug.Mins() - slack, snug.Maxs() + slack).Contain(held)) {
+        return;
+    }
+    broadphase_.m_sets[0].update(proxy.leaf, snug);
+    // What the broad phase would drop in a later step, dropped now.
+    for (btBroadphaseProxy* partner : pairs_.PartnersOf(&handle)) {
+        if (!Intersect(proxy.leaf->volume, static_cast<btDbvtProxy*>(partner)->leaf->volume)) {
+            pairs_.removeOverlappingPair(&handle, partner, &dispatcher_);
+        }
+    }
 }
 
 void PhysicsWorldImpl::WakeAround(const btCollisionObject& object) {

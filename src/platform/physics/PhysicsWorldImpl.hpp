@@ -2,8 +2,10 @@
 
 #include "platform/physics/BodyProxy.hpp"
 #include "platform/physics/ColliderProxy.hpp"
+#include "platform/physics/CompoundAlgorithm.hpp"
 #include "platform/physics/ContactTracker.hpp"
 #include "platform/physics/LayerFilter.hpp"
+#include "platform/physics/PairCache.hpp"
 #include "platform/physics/PhysicsQueries.hpp"
 
 #include <btBulletDynamicsCommon.h>
@@ -83,13 +85,17 @@ private:
     void Refilter(btCollisionObject& object, int layer);
     void KeepAwake(ColliderProxy& proxy);
     void RefreshPairs(BodyProxy& body);
+    void Tighten(btBroadphaseProxy& handle);
     void WakeAround(const btCollisionObject& object);
     void CountIn(BodyProxy& body);
     void CountOut(BodyProxy& body);
     void Deliver(const std::vector<ContactTracker::Event>& events);
 
     btDefaultCollisionConfiguration configuration_;
+    CompoundAlgorithm::CreateFunc compoundFirst_{false};
+    CompoundAlgorithm::CreateFunc compoundSecond_{true};
     btCollisionDispatcher dispatcher_;
+    PairCache pairs_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     LayerFilter filter_;
@@ -99,6 +105,10 @@ private:
     // Beside colliders_, index for index: what the sync of every step reads of each collider,
     // in one array, so that the pass over the standalone ones reads little else.
     std::vector<Watch> watch_;
+    // The colliders that stand on their own (a few hundred of the store's thousands), for the
+    // pass of every step over them, which goes in the registry's order.
+    std::vector<ColliderProxy*> standalones_;
+    bool standalonesInOrder_ = true;
     // The colliders' transforms that changed since the last sync, listed by the transforms
     // themselves (nulls where a collider left), and the sync's working copies.
     std::vector<Transform*> changed_;

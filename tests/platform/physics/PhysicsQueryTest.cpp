@@ -128,9 +128,7 @@ protected:
         return child;
     }
 
-    std::optional<RaycastHit> Down(const glm::vec3& at) {
-        return t.World().Raycast({at + glm::vec3(0.0f, 5.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, 10.0f);
-    }
+    std::optional<RaycastHit> Down(const glm::vec3& at) { return t.Down(at); }
 
     PhysicsTestWorld t;
     GameObject& root;

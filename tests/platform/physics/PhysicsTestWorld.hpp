@@ -8,6 +8,7 @@
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/physics/SphereCollider.hpp"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ public:
 
     Scene& GetScene() { return scene_; }
     PhysicsWorld& World() { return world_; }
+    // Straight down onto a point from 5 m above it.
+    std::optional<RaycastHit> Down(const glm::vec3& at) {
+        return world_.Raycast({at + glm::vec3(0.0f, 5.0f, 0.0f), {0.0f, -1.0f, 0.0f}}, 10.0f);
+    }
 
     void Run(int steps) {
         for (int i = 0; i < steps; ++i) {
