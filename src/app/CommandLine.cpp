@@ -14,6 +14,7 @@ constexpr int kDefaultScreenshotFrames = 200;
 constexpr int kMaxFrames = 10'000'000;
 constexpr int kMaxWindowSide = 16384;
 constexpr int kMinWindowSide = 64;
+constexpr float kMinRenderScale = 0.25f;
 
 bool ParseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
@@ -33,9 +34,9 @@ bool ParseCount(const std::string& text, int low, int high, int& out) {
     return ec == std::errc() && ptr == end && !text.empty() && out >= low && out <= high;
 }
 
-constexpr std::array<std::string_view, 11> kValued = {
-    "--seconds", "--save-dir", "--seed",         "--content", "--screenshot",     "--frames",
-    "--width",   "--height",   "--bench-frames", "--record",  "--bench-customers"};
+constexpr std::array<std::string_view, 12> kValued = {
+    "--seconds", "--save-dir", "--seed",         "--content", "--screenshot",      "--frames",
+    "--width",   "--height",   "--bench-frames", "--record",  "--bench-customers", "--render-scale"};
 constexpr int kMaxBenchCustomers = 1000;
 
 bool TakesValue(const std::string& flag) {
@@ -77,6 +78,13 @@ std::string Apply(CommandLine& cl, const std::string& a, const std::string& v) {
             return a + ": '" + v + "' is not a window size in pixels (64 to 16384)";
         }
         (a == "--width" ? cl.width : cl.height) = n;
+    } else if (a == "--render-scale") {
+        double scale = 0.0;
+        // A number of seconds and a share are read alike: a finite number, not below zero.
+        if (!ParseSeconds(v, scale) || scale < kMinRenderScale || scale > 1.0) {
+            return a + ": '" + v + "' is not a share of the window from 0.25 to 1";
+        }
+        cl.renderScale = static_cast<float>(scale);
     } else if (v.empty()) {
         return a + " needs " + (a == "--screenshot" || a == "--record" ? "a file" : "a folder");
     } else if (a == "--record") {
@@ -177,6 +185,8 @@ std::string UsageText() {
            "  --seed N            seed of the simulation's chance (default 1)\n"
            "  --content DIR       the game's content folder (default: the built-in one)\n"
            "  --fullscreen        open the window full screen (F11 switches while playing)\n"
+           "  --render-scale S    draw the 3D view at S (0.25 to 1) of the window's pixels and stretch it\n"
+           "                      (default: 1 on a graphics card, less on a software renderer)\n"
            "  --width N           window width in pixels (default 1280)\n"
            "  --height N          window height in pixels (default 720)\n"
            "  --screenshot FILE   write the last frame as a PNG, then quit (200 frames unless --frames)\n"

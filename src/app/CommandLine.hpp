@@ -22,6 +22,8 @@ struct CommandLine {
     std::string screenshot;         // a PNG to write after the last frame
     std::optional<int> frames;      // frames to draw, then quit
     std::optional<int> benchFrames; // frames to time, then report and quit
+    // The share of the window's pixels the 3D view is drawn at; 0: what suits the renderer.
+    float renderScale = 0.0f;
 
     // A store run without a player: shelves stocked and priced, the sign turned to open, the
     // counters worked (StoreHand); with benchCustomers the allowance is held at that many.

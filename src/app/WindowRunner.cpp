@@ -355,7 +355,8 @@ int WindowRunner::Run() {
         scene_.reset();
         return 1;
     }
-    std::printf("window %s; sound %s; font %s\n", window_.Describe().c_str(),
+    std::printf("window %s, %s; sound %s; font %s\n", window_.Describe().c_str(),
+                renderer_.Quality().Describe().c_str(),
                 sound_ != nullptr ? sound_->Describe().c_str() : "off",
                 renderer_.Ui().Fonts().Describe().c_str());
     for (int index = 0; Frame(index); ++index) {
@@ -384,7 +385,7 @@ int RunWindowed(const CommandLine& options) {
         return kWindowUnavailable;
     }
     FrameRenderer renderer;
-    if (!renderer.Init(error)) {
+    if (!renderer.Init(options.renderScale, error)) {
         std::fprintf(stderr, "quillmere: this graphics driver cannot draw the game (%s)\n", error.c_str());
         return kWindowUnavailable;
     }

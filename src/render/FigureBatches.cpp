@@ -60,6 +60,7 @@ FigurePose FigureBatches::PoseOf(const MeshRenderer& mesh, double seconds) {
 
 void FigureBatches::Clear() {
     index_.clear();
+    farIndex_.clear();
     posed_.clear();
     batches_.clear();
 }
@@ -81,7 +82,7 @@ bool FigureBatches::InView(const glm::mat4& viewProjection, glm::vec3 feet, floa
 }
 
 void FigureBatches::Build(const VisualRegistry& registry, double seconds, const glm::mat4& viewProjection,
-                          glm::vec3 viewer) {
+                          glm::vec3 viewer, float farFrom) {
     Clear();
     for (const MeshRenderer* mesh : registry.Meshes()) {
         if (!Posed(*mesh) || !InView(viewProjection, glm::vec3(mesh->ModelMatrix()[3]), mesh->Size().y)) {
@@ -92,12 +93,13 @@ void FigureBatches::Build(const VisualRegistry& registry, double seconds, const 
         glm::mat4 model = glm::translate(mesh->ModelMatrix(), glm::vec3(0.0f, pose.lift, 0.0f));
         model = glm::rotate(model, -pose.sway, glm::vec3(0.0f, 0.0f, 1.0f));
         const BatchKey key = mesh->Key();
-        auto [it, added] = index_.try_emplace(key, batches_.size());
+        const glm::vec3 d = glm::vec3(model[3]) - viewer;
+        const bool far = glm::dot(d, d) > farFrom * farFrom;
+        auto [it, added] = (far ? farIndex_ : index_).try_emplace(key, batches_.size());
         if (added) {
-            batches_.push_back(Batch{key, {}, {}});
+            batches_.push_back(Batch{key, far, {}, {}});
             posed_.emplace_back();
         }
-        const glm::vec3 d = glm::vec3(model[3]) - viewer;
         posed_[it->second].push_back(
             Entry{glm::dot(d, d),
                   MeshInstance{model, mesh->DrawColor(), mesh->Accent(),

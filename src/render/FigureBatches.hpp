@@ -21,15 +21,17 @@ class FigureBatches {
 public:
     struct Batch {
         BatchKey key;
+        bool far = false; // drawn with the figure's far mesh (ShapeMeshes::FarFigure)
         std::vector<MeshInstance> instances;
         std::vector<glm::vec4> joints; // two per instance: FigurePose::legs, FigurePose::arms
     };
 
     // seconds: the scene's game time. Figures out of the camera's view are left out (each is a
-    // few thousand triangles, and a crowd stands all round the player); each batch is ordered
+    // few thousand triangles, and a crowd stands all round the player), those farther than
+    // farFrom metres go in batches of their own for the far mesh; each batch is ordered
     // nearest first, so a crowd covers itself without shading the figures it hides.
     void Build(const VisualRegistry& registry, double seconds, const glm::mat4& viewProjection,
-               glm::vec3 viewer);
+               glm::vec3 viewer, float farFrom);
     void Clear();
     const std::vector<Batch>& Batches() const { return batches_; }
 
@@ -47,6 +49,7 @@ private:
     };
 
     std::unordered_map<BatchKey, std::size_t, BatchKeyHash> index_;
+    std::unordered_map<BatchKey, std::size_t, BatchKeyHash> farIndex_;
     std::vector<std::vector<Entry>> posed_;
     std::vector<Batch> batches_;
 };

@@ -10,54 +10,59 @@
 
 namespace qm {
 
-bool FrameRenderer::Init(std::string& error) {
-    ui_ = std::make_unique<UiFrame>();
-    return scene_.Init(error) && text_.Init(error);
-}
+namespace {
 
-void FrameRenderer::Vignette(glm::vec2 size) {
-    // Soft dark edges: the eye settles in the middle and the picture reads less like a test view.
-    ImDrawList& list = ui_->DrawList();
-    const ImU32 dark = IM_COL32(20, 12, 6, 55);
-    const ImU32 clear = IM_COL32(20, 12, 6, 0);
-    const float band = size.y * 0.22f;
-    list.AddRectFilledMultiColor(ImVec2(0, 0), ImVec2(size.x, band), dark, dark, clear, clear);
-    list.AddRectFilledMultiColor(ImVec2(0, size.y - band), ImVec2(size.x, size.y), clear, clear, dark, dark);
-    list.AddRectFilledMultiColor(ImVec2(0, 0), ImVec2(band, size.y), dark, clear, clear, dark);
-    list.AddRectFilledMultiColor(ImVec2(size.x - band, 0), ImVec2(size.x, size.y), clear, dark, dark, clear);
+// Metres from the eye beyond which figures take their far mesh, in a view drawn at full scale.
+constexpr float kFarFigureAt = 6.0f;
+
+} // namespace
+
+bool FrameRenderer::Init(float sceneScale, std::string& error) {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    GLint maxSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+    const RenderQuality quality =
+        RenderQuality::For(renderer != nullptr ? renderer : "", maxSamples, sceneScale);
+    ui_ = std::make_unique<UiFrame>();
+    return target_.Init(quality, error) && scene_.Init(error) && text_.Init(error);
 }
 
 FrameCounters FrameRenderer::Draw(const Scene& scene, const Canvas& canvas, const Viewport& viewport) {
     FrameCounters counters;
     ui_->Begin(viewport.windowSize, glm::vec2(viewport.drawable), canvas.ScaleFactor(),
                viewport.deltaSeconds);
+    WidgetPainter painter(canvas, ui_->Fonts(), ui_->DrawList(), viewport.seconds);
     const SceneLighting* found = scene.GetService<SceneLighting>();
     const SceneLighting& light = found != nullptr ? *found : defaultLight_;
-    const Camera* camera = Camera::Main(scene);
+    // Nothing of the world shows through a screen that covers the window, so it is not drawn.
+    const Camera* camera = painter.CoversScreen() ? nullptr : Camera::Main(scene);
     const VisualRegistry* registry = VisualRegistry::Find(scene);
     if (camera != nullptr && registry != nullptr) {
         list_.Build(*registry, camera->Position());
-        figures_.Build(*registry, scene.GetTime().time, camera->ViewProjection(), camera->Position());
+        // Where a figure shrinks to a few dozen pixels: nearer when the view is drawn coarser.
+        const float farFrom = kFarFigureAt * Quality().sceneScale;
+        figures_.Build(*registry, scene.GetTime().time, camera->ViewProjection(), camera->Position(),
+                       farFrom);
     } else {
         list_.Clear();
         figures_.Clear();
     }
     if (camera != nullptr) {
-        scene_.DrawOpaque(list_, figures_, *camera, light, viewport.drawable, counters);
-        scene_.DrawOutlines(list_, *camera, viewport.drawable, counters);
+        const glm::ivec2 pixels = target_.Begin(viewport.drawable);
+        scene_.DrawOpaque(list_, figures_, *camera, light, pixels, counters);
+        scene_.DrawOutlines(list_, *camera, pixels, counters);
         const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
-        text_.Draw(list_, *camera, ui_->Fonts(), ui_->AtlasTexture(), glm::vec2(white.x, white.y), counters);
+        text_.Draw(list_, *camera, ui_->Fonts(), ui_->AtlasTexture(), glm::vec2(white.x, white.y), pixels,
+                   counters);
         scene_.DrawTranslucent(list_, *camera, light, counters);
+        counters.drawCalls += target_.Present(viewport.drawable);
     } else {
         const glm::vec3 sky = light.SkyColor();
         glViewport(0, 0, viewport.drawable.x, viewport.drawable.y);
         glClearColor(sky.r, sky.g, sky.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (camera != nullptr) {
-        Vignette(viewport.windowSize);
-    }
-    WidgetPainter(canvas, ui_->Fonts(), ui_->DrawList(), viewport.seconds).Paint();
+    painter.Paint();
     ui_->End();
     return counters;
 }

@@ -3,7 +3,9 @@
 #include "platform/visual/RenderList.hpp"
 #include "platform/visual/SceneLighting.hpp"
 #include "render/FrameCounters.hpp"
+#include "render/RenderQuality.hpp"
 #include "render/SceneRenderer.hpp"
+#include "render/SceneTarget.hpp"
 #include "render/UiFrame.hpp"
 #include "render/WorldTextRenderer.hpp"
 
@@ -21,7 +23,10 @@ class Scene;
 class FrameRenderer {
 public:
     // Needs a current OpenGL 3.3 context; false with the reason when the GPU will not do.
-    bool Init(std::string& error);
+    // sceneScale: the share of the window's pixels the 3D view is drawn at; 0 picks what
+    // suits the renderer (see RenderQuality).
+    bool Init(float sceneScale, std::string& error);
+    const RenderQuality& Quality() const { return target_.Quality(); }
 
     struct Viewport {
         glm::vec2 windowSize; // window points, where touches land
@@ -34,9 +39,8 @@ public:
     UiFrame& Ui() { return *ui_; }
 
 private:
-    void Vignette(glm::vec2 windowSize);
-
     std::unique_ptr<UiFrame> ui_;
+    SceneTarget target_;
     SceneRenderer scene_;
     WorldTextRenderer text_;
     RenderList list_;

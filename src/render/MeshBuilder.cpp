@@ -111,7 +111,7 @@ void MeshBuilder::Sphere(glm::vec3 centre, glm::vec3 radii, int rings, int segme
 void MeshBuilder::Capsule(glm::vec3 centre, float radius, float height, int rings, int segments,
                           Surface surface) {
     const float straight = std::max(height - 2.0f * radius, 0.0f) * 0.5f;
-    const int half = std::max(rings / 2, 2);
+    const int half = std::max(rings / 2, 1);
     std::vector<ProfilePoint> profile;
     Arc(profile, -straight, radius, -kPi * 0.5f, 0.0f, half, 0.0f, 0.3f);
     Arc(profile, straight, radius, 0.0f, kPi * 0.5f, half, 0.7f, 1.0f);

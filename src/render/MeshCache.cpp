@@ -18,4 +18,14 @@ GpuMesh& MeshCache::Get(const BatchKey& key) {
     return *it->second;
 }
 
+GpuMesh& MeshCache::GetFar(const BatchKey& figureKey) {
+    const BatchKey meshKey{figureKey.shape, figureKey.sizeMm, {}};
+    auto it = far_.find(meshKey);
+    if (it == far_.end()) {
+        const glm::vec3 size = glm::vec3(meshKey.sizeMm) / 1000.0f;
+        it = far_.emplace(meshKey, std::make_unique<GpuMesh>(ShapeMeshes::FarFigure(size), true)).first;
+    }
+    return *it->second;
+}
+
 } // namespace qm

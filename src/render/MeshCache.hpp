@@ -12,10 +12,13 @@ namespace qm {
 class MeshCache {
 public:
     GpuMesh& Get(const BatchKey& key);
-    std::size_t Count() const { return meshes_.size(); }
+    // A figure's mesh for drawing far away (see ShapeMeshes::FarFigure).
+    GpuMesh& GetFar(const BatchKey& figureKey);
+    std::size_t Count() const { return meshes_.size() + far_.size(); }
 
 private:
     std::unordered_map<BatchKey, std::unique_ptr<GpuMesh>, BatchKeyHash> meshes_;
+    std::unordered_map<BatchKey, std::unique_ptr<GpuMesh>, BatchKeyHash> far_;
 };
 
 } // namespace qm

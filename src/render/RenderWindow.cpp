@@ -10,15 +10,19 @@ namespace qm {
 
 namespace {
 
-void RequestContext(int samples) {
+void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+    // Depth, stencil and smooth edges are the 3D view's own framebuffer's business (SceneTarget),
+    // chosen once the renderer is known: a CPU rasteriser would pay for every sample of the whole
+    // window, and fills plain rectangles (the screens, the stretched view) by a fast path only
+    // on a framebuffer without depth.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 0);
 }
 
 bool InvisibleByChance() {
@@ -44,26 +48,18 @@ std::unique_ptr<RenderWindow> RenderWindow::Open(const Config& config, std::stri
     if (config.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    // Smooth edges where the GPU offers them; a plain context otherwise.
-    for (int samples : {4, 0}) {
-        RequestContext(samples);
-        SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                              SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
-        if (window == nullptr) {
-            error = SDL_GetError();
-            continue;
+    RequestContext();
+    SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, config.width, config.height, flags);
+    if (window != nullptr) {
+        if (SDL_GLContext context = SDL_GL_CreateContext(window)) {
+            SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+            return std::unique_ptr<RenderWindow>(new RenderWindow(window, context));
         }
-        SDL_GLContext context = SDL_GL_CreateContext(window);
-        if (context == nullptr) {
-            error = SDL_GetError();
-            SDL_DestroyWindow(window);
-            continue;
-        }
-        SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
-        if (samples > 0) {
-            glEnable(GL_MULTISAMPLE);
-        }
-        return std::unique_ptr<RenderWindow>(new RenderWindow(window, context));
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+    } else {
+        error = SDL_GetError();
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;

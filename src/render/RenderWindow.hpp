@@ -8,8 +8,8 @@ struct SDL_Window;
 
 namespace qm {
 
-// The game's window with its OpenGL 3.3 core context (depth, stencil and, where the GPU has
-// it, multisampling).
+// The game's window with its OpenGL 3.3 core context (depth and stencil; the 3D view brings its
+// own multisampled framebuffer where the GPU is worth it).
 class RenderWindow {
 public:
     struct Config {

@@ -27,9 +27,11 @@ glm::vec3 OutlineCentre(const BatchKey& key) {
 } // namespace
 
 bool SceneRenderer::Init(std::string& error) {
-    if (!mesh_.Build(SceneShaders::kMeshVertex, SceneShaders::kMeshFragment, error) ||
-        !outline_.Build(SceneShaders::kOutlineVertex, SceneShaders::kOutlineFragment, error) ||
-        !sky_.Build(SceneShaders::kSkyVertex, SceneShaders::kSkyFragment, error)) {
+    using SceneShaders::WithVignette;
+    if (!mesh_.Build(SceneShaders::kMeshVertex, WithVignette(SceneShaders::kMeshFragment).c_str(), error) ||
+        !outline_.Build(SceneShaders::kOutlineVertex, WithVignette(SceneShaders::kOutlineFragment).c_str(),
+                        error) ||
+        !sky_.Build(SceneShaders::kSkyVertex, WithVignette(SceneShaders::kSkyFragment).c_str(), error)) {
         return false;
     }
     // The sky's triangle comes from the vertex index alone, but core OpenGL wants a bound array.
@@ -96,7 +98,8 @@ int SceneRenderer::DrawFigures(const FigureBatches& figures) {
         mesh_.Set("uJoints", glm::vec4(j.hipY, j.kneeY, j.shoulderY, j.neckY));
         mesh_.Set("uShoulderX", j.shoulderX);
         glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.key.texture));
-        calls += meshes_.Get(batch.key).DrawInstanced(batch.instances, &batch.joints);
+        GpuMesh& mesh = batch.far ? meshes_.GetFar(batch.key) : meshes_.Get(batch.key);
+        calls += mesh.DrawInstanced(batch.instances, &batch.joints);
     }
     return calls;
 }
@@ -114,10 +117,19 @@ void SceneRenderer::DrawOpaque(const RenderList& list, const FigureBatches& figu
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
+    for (ShaderProgram* program : {&mesh_, &outline_, &sky_}) {
+        SceneShaders::SetVignette(*program, viewport);
+    }
     SetLighting(camera, light);
     // Figures first: they stand in front of the floor and the shelves, and whatever they
     // cover then fails the depth test before it is shaded.
-    counters.drawCalls += DrawFigures(figures);
+    const int figureCalls = DrawFigures(figures);
+    counters.drawCalls += figureCalls;
+    if (figureCalls > 0) {
+        // A crowd is most of the frame's triangles: sent on now, a renderer that rasterises on
+        // threads of its own starts on it while the rest of the scene is still being sent.
+        glFlush();
+    }
     counters.drawCalls += DrawBatches(list.Opaque(), true);
     DrawSky(camera, light, counters);
     counters.batches += list.BatchCount();

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "render/ShaderProgram.hpp"
+
+#include <algorithm>
+#include <glm/vec2.hpp>
+#include <string>
+
 namespace qm::SceneShaders {
 
 // Meshes, one instance per item: model matrix, colour, accent and drawing parameters come
@@ -133,7 +139,14 @@ void main() {
         // Darker where things meet the floor: cheap contact shading on the lower sides.
         float ao = 1.0 - (1.0 - smoothstep(0.0, 0.4, vWorld.y)) * (1.0 - max(n.y, 0.0)) * 0.45;
         vec3 h = normalize(-uSunDir + toEye);
-        float shine = pow(max(dot(n, h), 0.0), 40.0) * 0.12 * length(uSunLight + uLamp * 0.5);
+        // The 40th power by squaring: a software renderer's pow() is a log and an exp per pixel.
+        float s8 = max(dot(n, h), 0.0);
+        s8 *= s8;
+        s8 *= s8;
+        s8 *= s8;
+        float s32 = s8 * s8;
+        s32 *= s32;
+        float shine = s32 * s8 * 0.12 * length(uSunLight + uLamp * 0.5);
         color = albedo * (ambient + lamp + uSunLight * sun) * ao + vec3(shine);
         // A soft shoulder instead of a hard clip where light adds up, graded a touch warm.
         color = 1.33 * color * (1.0 + color * 0.25) / (1.0 + color) * vec3(1.03, 1.0, 0.95);
@@ -144,7 +157,8 @@ void main() {
     float facing = abs(dot(n, toEye));
     if (alpha < 0.999 && vParams.z < 0.5) {
         // Glass shows more of the sky the flatter it is seen.
-        float fresnel = pow(1.0 - facing, 3.0);
+        float edge = 1.0 - facing;
+        float fresnel = edge * edge * edge;
         color = mix(color, uSky, fresnel * 0.5);
         alpha = mix(alpha, 0.7, fresnel);
     }
@@ -153,7 +167,7 @@ void main() {
         color += vColor.rgb * rim * 0.5;
         alpha = clamp(alpha + rim * 0.3, 0.0, 0.85);
     }
-    fragColor = vec4(color, alpha);
+    fragColor = vec4(Vignette(color), alpha);
 }
 )";
 
@@ -185,7 +199,7 @@ void main() {
 inline constexpr const char* kOutlineFragment = R"(#version 330 core
 in vec4 vColor;
 out vec4 fragColor;
-void main() { fragColor = vColor; }
+void main() { fragColor = vec4(Vignette(vColor.rgb), vColor.a); }
 )";
 
 // The sky behind everything: lighter and warmer towards the horizon, the sky colour above,
@@ -211,7 +225,7 @@ void main() {
     vec3 horizon = mix(uSky, vec3(1.0, 0.95, 0.86), 0.55);
     vec3 color = up >= 0.0 ? mix(horizon, uSky, smoothstep(0.0, 0.45, up))
                            : mix(horizon, uSky * 0.55, smoothstep(0.0, 0.2, -up));
-    fragColor = vec4(color, 1.0);
+    fragColor = vec4(Vignette(color), 1.0);
 }
 )";
 
@@ -238,8 +252,56 @@ out vec4 fragColor;
 void main() {
     vec4 c = vColor * texture(uAtlas, vUv);
     if (c.a < 0.02) discard;
-    fragColor = c;
+    fragColor = vec4(Vignette(c.rgb), c.a);
 }
 )";
+
+// The 3D view stretched over the window as one rectangle, read and written and nothing else: a
+// software renderer fills that by its fast path, a plain copy with filtering.
+inline constexpr const char* kPresentVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2[6](vec2(0.0, 0.0), vec2(1.0, 0.0), vec2(1.0, 1.0),
+                          vec2(0.0, 0.0), vec2(1.0, 1.0), vec2(0.0, 1.0))[gl_VertexID];
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kPresentFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = texture(uScene, vUv); }
+)";
+
+// Soft dark edges, so the eye settles in the middle and the picture reads less like a test view:
+// each edge darkens a band of its own and where two meet they darken together, as overlaid
+// gradients would. Every shader of the 3D view ends in it; a blend of two shaded colours is
+// the shaded blend, so glass and text over the shaded world come out as if shaded after.
+inline constexpr const char* kVignette = R"(
+uniform vec2 uVignetteSize; // the view's pixels
+uniform float uVignetteBand; // pixels
+vec3 Vignette(vec3 color) {
+    vec2 p = gl_FragCoord.xy;
+    vec4 shade = 0.215 * clamp(1.0 - vec4(p, uVignetteSize - p) / uVignetteBand, 0.0, 1.0);
+    vec4 keep = 1.0 - shade;
+    return mix(vec3(0.078, 0.047, 0.024), color, keep.x * keep.y * keep.z * keep.w);
+}
+)";
+
+// A fragment shader with Vignette() defined after its version line.
+inline std::string WithVignette(const char* fragment) {
+    std::string source(fragment);
+    source.insert(source.find('\n') + 1, kVignette);
+    return source;
+}
+
+// Its uniforms, for a view of this many pixels; the band is a share of the view's height.
+inline void SetVignette(ShaderProgram& program, glm::ivec2 pixels) {
+    program.Use();
+    program.Set("uVignetteSize", glm::vec2(pixels));
+    program.Set("uVignetteBand", std::max(1.0f, 0.22f * static_cast<float>(pixels.y)));
+}
 
 } // namespace qm::SceneShaders

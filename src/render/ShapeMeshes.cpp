@@ -13,9 +13,19 @@ constexpr int kRoundRings = 14;
 constexpr glm::vec3 kBrass{0.82f, 0.63f, 0.33f};
 constexpr glm::vec3 kKick{0.2f, 0.15f, 0.11f};
 // A figure is drawn once per customer, so its round parts are kept coarse: a crowd of fifty
-// costs the software rasteriser more in triangles than in pixels.
-constexpr int kLimbRings = 4;
-constexpr int kLimbSegments = 8;
+// costs the software rasteriser more in triangles than in pixels. Far away, where a figure is
+// a few dozen pixels tall, coarser still and without the eyes.
+struct FigureDetail {
+    int limbRings, limbSegments;
+    int handRings, handSegments;
+    int torsoRings, torsoSegments;
+    int neckSegments;
+    int headRings, headSegments;
+    int hairRings;
+    bool eyes;
+};
+constexpr FigureDetail kNearFigure{4, 8, 4, 6, 6, 12, 8, 8, 12, 6, true};
+constexpr FigureDetail kFarFigure{2, 5, 2, 4, 4, 7, 5, 5, 7, 3, false};
 
 Surface Body(float shade = 1.0f) {
     return Surface{glm::vec3(shade), Paint::Body};
@@ -54,7 +64,7 @@ MeshData ShapeMeshes::Build(MeshShape shape, glm::vec3 size) {
     case MeshShape::Counter:
         return Counter(size);
     case MeshShape::Figure:
-        return Figure(size);
+        return Figure(size, false);
     }
     return data;
 }
@@ -107,7 +117,8 @@ ShapeMeshes::Joints ShapeMeshes::FigureJoints(glm::vec3 size) {
     return Joints{0.88f * s, 0.47f * s, 1.36f * s, 1.47f * s, 0.225f * size.x / 0.45f};
 }
 
-MeshData ShapeMeshes::Figure(glm::vec3 size) {
+MeshData ShapeMeshes::Figure(glm::vec3 size, bool far) {
+    const FigureDetail& d = far ? kFarFigure : kNearFigure;
     MeshData data;
     MeshBuilder b(data);
     const float s = size.y / 1.75f;
@@ -128,21 +139,24 @@ MeshData ShapeMeshes::Figure(glm::vec3 size) {
         // Thigh and shin overlap round the knee, so a bent leg shows no gap.
         const float x = side * 0.09f * s;
         b.Capsule({x, 0.5f * (j.hipY + j.kneeY) + 0.01f * s, 0.0f}, 0.072f * s, j.hipY - j.kneeY + 0.04f * s,
-                  kLimbRings, kLimbSegments, on(Fixed(denim), thigh));
-        b.Capsule({x, 0.5f * j.kneeY + 0.03f * s, 0.0f}, 0.064f * s, j.kneeY + 0.02f * s, kLimbRings,
-                  kLimbSegments, on(Fixed(denim), shin));
+                  d.limbRings, d.limbSegments, on(Fixed(denim), thigh));
+        b.Capsule({x, 0.5f * j.kneeY + 0.03f * s, 0.0f}, 0.064f * s, j.kneeY + 0.02f * s, d.limbRings,
+                  d.limbSegments, on(Fixed(denim), shin));
         b.Box({x, 0.035f * s, -0.03f * s}, glm::vec3(0.11f, 0.07f, 0.22f) * s, on(Fixed(shoes), shin));
-        b.Capsule({side * 0.225f * s, 1.12f * s, 0.0f}, 0.05f * s, 0.56f * s, kLimbRings, kLimbSegments,
+        b.Capsule({side * 0.225f * s, 1.12f * s, 0.0f}, 0.05f * s, 0.56f * s, d.limbRings, d.limbSegments,
                   on(Body(0.92f), arm));
-        b.Sphere({side * 0.225f * s, 0.83f * s, 0.0f}, glm::vec3(0.05f * s), 4, 6, on(Accent(), arm));
-        b.Sphere({side * 0.042f * s, 1.615f * s, -0.112f * s}, glm::vec3(0.016f * s), 3, 6,
-                 on(Fixed(eyes), FigurePart::Head));
+        b.Sphere({side * 0.225f * s, 0.83f * s, 0.0f}, glm::vec3(0.05f * s), d.handRings, d.handSegments,
+                 on(Accent(), arm));
+        if (d.eyes) {
+            b.Sphere({side * 0.042f * s, 1.615f * s, -0.112f * s}, glm::vec3(0.016f * s), 3, 6,
+                     on(Fixed(eyes), FigurePart::Head));
+        }
     }
-    b.Capsule({0.0f, 1.13f * s, 0.0f}, 0.165f * s, 0.64f * s, 6, 12, Body());
-    b.Cylinder({0.0f, 1.47f * s, 0.0f}, glm::vec2(0.05f * s), 0.1f * s, 8, Accent());
-    b.Sphere({0.0f, 1.6f * s, 0.0f}, glm::vec3(0.11f, 0.13f, 0.12f) * s, 8, 12,
+    b.Capsule({0.0f, 1.13f * s, 0.0f}, 0.165f * s, 0.64f * s, d.torsoRings, d.torsoSegments, Body());
+    b.Cylinder({0.0f, 1.47f * s, 0.0f}, glm::vec2(0.05f * s), 0.1f * s, d.neckSegments, Accent());
+    b.Sphere({0.0f, 1.6f * s, 0.0f}, glm::vec3(0.11f, 0.13f, 0.12f) * s, d.headRings, d.headSegments,
              on(Accent(), FigurePart::Head));
-    b.Sphere({0.0f, 1.665f * s, 0.022f * s}, glm::vec3(0.118f, 0.09f, 0.12f) * s, 6, 12,
+    b.Sphere({0.0f, 1.665f * s, 0.022f * s}, glm::vec3(0.118f, 0.09f, 0.12f) * s, d.hairRings, d.headSegments,
              on(Fixed(hair), FigurePart::Head));
     // Built at a nominal 0.45 m by 0.3 m; wider and deeper bodies stretch from there.
     const glm::vec2 stretch{size.x / (0.45f * s), size.z / (0.3f * s)};

@@ -10,6 +10,8 @@ namespace qm {
 class ShapeMeshes {
 public:
     static MeshData Build(MeshShape shape, glm::vec3 size);
+    // The figure for drawing far away: the same parts in fewer triangles.
+    static MeshData FarFigure(glm::vec3 size) { return Figure(size, true); }
 
     // Where a figure of the size bends, in its mesh: the heights of the hips, knees, shoulders
     // and neck, and how far out the shoulders are. Legs and arms swing about their joint's
@@ -26,7 +28,7 @@ public:
 private:
     static MeshData Shelf(glm::vec3 size);
     static MeshData Counter(glm::vec3 size);
-    static MeshData Figure(glm::vec3 size);
+    static MeshData Figure(glm::vec3 size, bool far);
 };
 
 } // namespace qm

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/vec3.hpp>
 #include <imgui.h>
 #include <numbers>
@@ -46,14 +47,55 @@ float Down(VerticalAlign a) {
     return a == VerticalAlign::Top ? 0.0f : (a == VerticalAlign::Middle ? 0.5f : 1.0f);
 }
 
+// Paint this opaque lets nothing under it through, once rounded to a byte.
+constexpr float kOpaque = 1.0f - 0.5f / 255.0f;
+
 } // namespace
 
 WidgetPainter::WidgetPainter(const Canvas& canvas, const FontSet& fonts, ImDrawList& list, float seconds)
-    : canvas_(canvas), fonts_(fonts), list_(list), seconds_(seconds) {}
+    : canvas_(canvas), fonts_(fonts), list_(list), seconds_(seconds) {
+    const ScreenBox screen{glm::vec2(0.0f), canvas_.ScreenSize()};
+    for (std::size_t i = 0; i < canvas_.ChildCount(); ++i) {
+        FindCover(canvas_.Child(i), screen);
+    }
+}
 
 void WidgetPainter::Paint() {
+    painting_ = cover_ == nullptr;
     for (std::size_t i = 0; i < canvas_.ChildCount(); ++i) {
         PaintNode(canvas_.Child(i));
+    }
+}
+
+bool WidgetPainter::Holds(const ScreenBox& outer, const ScreenBox& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.max.x >= inner.max.x &&
+           outer.max.y >= inner.max.y;
+}
+
+glm::vec4 WidgetPainter::ImageColor(const Image& image) {
+    if (const auto* button = dynamic_cast<const Button*>(&image)) {
+        return WithAlpha(button->StateColor(), button->EffectiveAlpha());
+    }
+    return image.DrawColor();
+}
+
+void WidgetPainter::FindCover(const Widget& widget, ScreenBox visible) {
+    // The same walk as painting: what PaintNode skips cannot cover anything either.
+    if (!widget.ActiveSelf() || widget.EffectiveAlpha() <= 0.0f) {
+        return;
+    }
+    const ScreenBox box = ToScreen(widget.ScreenRect());
+    const auto* image = dynamic_cast<const Image*>(&widget);
+    const ScreenBox screen{glm::vec2(0.0f), canvas_.ScreenSize()};
+    if (image != nullptr && image->FillAmount() >= 1.0f && image->CornerRadius() <= 0.0f &&
+        ImageColor(*image).a >= kOpaque && Holds(box, screen) && Holds(visible, screen)) {
+        cover_ = &widget;
+    }
+    if (widget.ClipsChildren()) {
+        visible = ScreenBox{glm::max(visible.min, box.min), glm::min(visible.max, box.max)};
+    }
+    for (std::size_t i = 0; i < widget.ChildCount(); ++i) {
+        FindCover(widget.Child(i), visible);
     }
 }
 
@@ -75,7 +117,10 @@ void WidgetPainter::PaintNode(const Widget& widget) {
         return;
     }
     const ScreenBox box = ToScreen(widget.ScreenRect());
-    PaintSelf(widget, box);
+    painting_ = painting_ || &widget == cover_;
+    if (painting_) {
+        PaintSelf(widget, box);
+    }
     if (widget.ClipsChildren()) {
         list_.PushClipRect(Im(box.min), Im(box.max), true);
     }
@@ -88,10 +133,8 @@ void WidgetPainter::PaintNode(const Widget& widget) {
 }
 
 void WidgetPainter::PaintSelf(const Widget& widget, const ScreenBox& box) {
-    if (const auto* button = dynamic_cast<const Button*>(&widget)) {
-        PaintImage(*button, WithAlpha(button->StateColor(), button->EffectiveAlpha()), box);
-    } else if (const auto* image = dynamic_cast<const Image*>(&widget)) {
-        PaintImage(*image, image->DrawColor(), box);
+    if (const auto* image = dynamic_cast<const Image*>(&widget)) {
+        PaintImage(*image, ImageColor(*image), box);
     } else if (const auto* label = dynamic_cast<const Label*>(&widget)) {
         PaintLabel(*label, box);
     } else if (const auto* slider = dynamic_cast<const Slider*>(&widget)) {

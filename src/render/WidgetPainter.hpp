@@ -26,6 +26,9 @@ class WidgetPainter {
 public:
     WidgetPainter(const Canvas& canvas, const FontSet& fonts, ImDrawList& list, float seconds);
 
+    // Whether a widget hides the whole screen under opaque paint (a loading screen): then
+    // neither the 3D view nor the widgets painted before it can show, and Paint starts there.
+    bool CoversScreen() const { return cover_ != nullptr; }
     void Paint();
 
 private:
@@ -33,7 +36,11 @@ private:
         glm::vec2 min;
         glm::vec2 max;
     };
+    static bool Holds(const ScreenBox& outer, const ScreenBox& inner);
 
+    static glm::vec4 ImageColor(const Image& image);
+    // Keeps the last widget in painting order that covers all of `visible`, the whole screen.
+    void FindCover(const Widget& widget, ScreenBox visible);
     void PaintNode(const Widget& widget);
     void PaintSelf(const Widget& widget, const ScreenBox& box);
     void PaintImage(const Image& image, glm::vec4 color, const ScreenBox& box);
@@ -52,6 +59,8 @@ private:
     const FontSet& fonts_;
     ImDrawList& list_;
     float seconds_;
+    const Widget* cover_ = nullptr;
+    bool painting_ = true;
 };
 
 } // namespace qm

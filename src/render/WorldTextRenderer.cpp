@@ -37,7 +37,8 @@ WorldTextRenderer::~WorldTextRenderer() {
 }
 
 bool WorldTextRenderer::Init(std::string& error) {
-    if (!shader_.Build(SceneShaders::kTextVertex, SceneShaders::kTextFragment, error)) {
+    if (!shader_.Build(SceneShaders::kTextVertex,
+                       SceneShaders::WithVignette(SceneShaders::kTextFragment).c_str(), error)) {
         return false;
     }
     glGenVertexArrays(1, &vao_);
@@ -151,7 +152,7 @@ void WorldTextRenderer::AddText(const WorldText& text, const Camera& camera, con
 }
 
 void WorldTextRenderer::Draw(const RenderList& list, const Camera& camera, const FontSet& fonts, GLuint atlas,
-                             glm::vec2 whiteUv, FrameCounters& counters) {
+                             glm::vec2 whiteUv, glm::ivec2 viewport, FrameCounters& counters) {
     vertices_.clear();
     for (const WorldText* text : list.Texts()) {
         AddText(*text, camera, fonts, whiteUv);
@@ -160,7 +161,7 @@ void WorldTextRenderer::Draw(const RenderList& list, const Camera& camera, const
     if (vertices_.empty()) {
         return;
     }
-    shader_.Use();
+    SceneShaders::SetVignette(shader_, viewport);
     shader_.Set("uViewProj", camera.ViewProjection());
     shader_.Set("uAtlas", 0);
     glActiveTexture(GL_TEXTURE0);

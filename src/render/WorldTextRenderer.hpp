@@ -27,8 +27,9 @@ public:
     ~WorldTextRenderer();
 
     bool Init(std::string& error);
+    // viewport: the pixels of the view drawn into.
     void Draw(const RenderList& list, const Camera& camera, const FontSet& fonts, GLuint atlas,
-              glm::vec2 whiteUv, FrameCounters& counters);
+              glm::vec2 whiteUv, glm::ivec2 viewport, FrameCounters& counters);
 
 private:
     struct Vertex {

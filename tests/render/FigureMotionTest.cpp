@@ -159,21 +159,32 @@ TEST(FigureMotionTest, FiguresOfOneSizeAreOneBatchEachInItsOwnPose) {
     ASSERT_EQ(reaching.GetComponent<Animator>()->CurrentState(), "EnterHigh");
     const glm::mat4 view = glm::lookAt(glm::vec3(0.0f, 1.6f, 0.0f), glm::vec3(0.0f, 1.6f, -1.0f), {0, 1, 0});
     const glm::mat4 viewProj = glm::perspective(glm::radians(60.0f), 16.0f / 9.0f, 0.05f, 100.0f) * view;
+    const glm::vec3 eye(0.0f, 1.6f, 0.0f);
     FigureBatches batches;
-    batches.Build(VisualRegistry::Of(scene), scene.GetTime().time, viewProj, glm::vec3(0.0f, 1.6f, 0.0f));
+    batches.Build(VisualRegistry::Of(scene), scene.GetTime().time, viewProj, eye, 100.0f);
     ASSERT_EQ(batches.Batches().size(), 1u);
     const FigureBatches::Batch& batch = batches.Batches()[0];
+    EXPECT_FALSE(batch.far);
     ASSERT_EQ(batch.instances.size(), 2u);
     ASSERT_EQ(batch.joints.size(), 4u);
     // Nearest first: the reaching customer, right arm up; the idle one's arms down.
     EXPECT_NEAR(batch.instances[0].model[3].x, 1.0f, 0.05f);
     EXPECT_GT(batch.joints[1].y, 2.0f);
     EXPECT_LT(std::abs(batch.joints[3].y), 0.2f);
+
+    // The idle one (4.3 m away) beyond the far distance: its own batch, its pose kept with it.
+    batches.Build(VisualRegistry::Of(scene), scene.GetTime().time, viewProj, eye, 4.0f);
+    ASSERT_EQ(batches.Batches().size(), 2u);
+    for (const FigureBatches::Batch& b : batches.Batches()) {
+        ASSERT_EQ(b.instances.size(), 1u);
+        ASSERT_EQ(b.joints.size(), 2u);
+        EXPECT_EQ(b.far, b.instances[0].model[3].x < 0.5f);
+        EXPECT_EQ(b.far, std::abs(b.joints[1].y) < 0.2f);
+    }
 }
 
-TEST(FigureMotionTest, EveryVertexOfAFigureMovesWithThePartItBelongsTo) {
-    const glm::vec3 size{0.45f, 1.75f, 0.3f};
-    const MeshData mesh = ShapeMeshes::Build(MeshShape::Figure, size);
+// Every vertex of a figure mesh names the part it bends with, on the right side of its joint.
+void ExpectPartsBend(const MeshData& mesh, glm::vec3 size) {
     const ShapeMeshes::Joints j = ShapeMeshes::FigureJoints(size);
     int counts[8] = {};
     for (const MeshVertex& v : mesh.vertices) {
@@ -208,6 +219,17 @@ TEST(FigureMotionTest, EveryVertexOfAFigureMovesWithThePartItBelongsTo) {
     }
     // Fifty figures on screen must stay cheap for a software rasteriser.
     EXPECT_LT(mesh.indices.size() / 3, 1500u);
+}
+
+TEST(FigureMotionTest, EveryVertexOfAFigureMovesWithThePartItBelongsTo) {
+    const glm::vec3 size{0.45f, 1.75f, 0.3f};
+    const MeshData near = ShapeMeshes::Build(MeshShape::Figure, size);
+    const MeshData far = ShapeMeshes::FarFigure(size);
+    // The far one is only worth having if it is cheaper.
+    EXPECT_LT(far.indices.size(), near.indices.size() * 2 / 3);
+    for (const MeshData* figure : {&near, &far}) {
+        ExpectPartsBend(*figure, size);
+    }
 }
 
 } // namespace
