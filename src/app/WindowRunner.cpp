@@ -7,6 +7,7 @@
 #include "app/StoreHand.hpp"
 #include "app/replay/ContentHash.hpp"
 #include "app/replay/InputRecorder.hpp"
+#include "game/feedback/LoadingUI.hpp"
 #include "game/feedback/SoundBank.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/scene/StoreLayout.hpp"
@@ -93,6 +94,7 @@ private:
     std::unique_ptr<Scene> scene_;
     InputRecorder recorder_;
 
+    const LoadingUI* loading_ = nullptr;
     FrameTimes times_;
     FrameCounters lastCounters_;
     Clock::time_point last_ = Clock::now();
@@ -134,6 +136,7 @@ void WindowRunner::BuildScene() {
             hand.FillStore(kFixedStep);
         }
     }
+    loading_ = scene_->FindComponent<LoadingUI>();
     if (!resumed_) {
         scene_->CreateObject("KeyHint").AddComponent<KeyHintScreen>(canvas_, controls_);
     }
@@ -254,7 +257,7 @@ bool WindowRunner::Finished(int index) const {
     if (options_.frames && index >= *options_.frames) {
         return true;
     }
-    if (options_.benchFrames && index >= *options_.benchFrames) {
+    if (options_.benchFrames && static_cast<int>(times_.Count()) >= *options_.benchFrames) {
         return true;
     }
     return options_.seconds && scene_->GetTime().time + 1e-6 >= *options_.seconds;
@@ -298,14 +301,15 @@ bool WindowRunner::Frame(int index) {
     }
     FollowCamera();
     lastCounters_ = renderer_.Draw(*scene_, canvas_, {size, window_.DrawableSize(), dt, seconds_});
+    // A benchmark times the store, not the loading screen in front of it.
+    if (options_.benchFrames && (loading_ == nullptr || !loading_->IsLoading())) {
+        glFinish();
+        times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
     const bool last = Finished(index + 1);
     if (last && !options_.screenshot.empty() &&
         !Screenshot::Save(options_.screenshot, window_.DrawableSize(), screenshotError_)) {
         quit_ = true;
-    }
-    if (options_.benchFrames) {
-        glFinish();
-        times_.Add(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     window_.Swap();
     if (!scripted_ && !window_.Vsync()) {
