@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        // A phase the type leaves at its default is known from the start, so the scene never
+        // visits it there, not even while the object waits switched off in a pool.
+        ref.unusedPhases_ |= DefaultPhases<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -95,6 +99,24 @@ public:
 
 private:
     friend class Scene;
+
+    // The per-frame phases T does not override. An override the object cannot name here (not
+    // public) counts as one.
+    template <typename T>
+    static constexpr std::uint8_t DefaultPhases() {
+        using Phase = void (Component::*)(float);
+        std::uint8_t phases = 0;
+        if constexpr (requires { requires std::is_same_v<decltype(&T::FixedUpdate), Phase>; }) {
+            phases |= Component::kFixedPhase;
+        }
+        if constexpr (requires { requires std::is_same_v<decltype(&T::Update), Phase>; }) {
+            phases |= Component::kUpdatePhase;
+        }
+        if constexpr (requires { requires std::is_same_v<decltype(&T::LateUpdate), Phase>; }) {
+            phases |= Component::kLatePhase;
+        }
+        return phases;
+    }
 
     void Attach(std::unique_ptr<Component> component);
     bool RefreshActive() const;

@@ -58,9 +58,15 @@ GameObject* Scene::FindById(std::uint64_t id) const {
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
-    fixedUpdaters_.push_back(&component);
-    updaters_.push_back(&component);
-    lateUpdaters_.push_back(&component);
+    if ((component.unusedPhases_ & Component::kFixedPhase) == 0) {
+        fixedUpdaters_.push_back(&component);
+    }
+    if ((component.unusedPhases_ & Component::kUpdatePhase) == 0) {
+        updaters_.push_back(&component);
+    }
+    if ((component.unusedPhases_ & Component::kLatePhase) == 0) {
+        lateUpdaters_.push_back(&component);
+    }
 }
 
 void Scene::Awaken(Component& component) {

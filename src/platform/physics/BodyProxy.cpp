@@ -5,7 +5,9 @@
 #include "platform/physics/Rigidbody.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace qm {
 namespace {
@@ -65,6 +67,11 @@ Collider* BodyProxy::ColliderAt(int part) const {
 }
 
 int BodyProxy::ChildIndex(const ColliderProxy& child) const {
+    const int known = child.childIndex;
+    if (known >= 0 && known < compound_.getNumChildShapes() &&
+        compound_.getChildShape(known) == child.Shape()) {
+        return known;
+    }
     for (int i = 0; i < compound_.getNumChildShapes(); ++i) {
         if (compound_.getChildShape(i) == child.Shape()) {
             return i;
@@ -74,6 +81,7 @@ int BodyProxy::ChildIndex(const ColliderProxy& child) const {
 }
 
 void BodyProxy::AddChild(ColliderProxy& child, const BodyPlacement& placement) {
+    child.childIndex = compound_.getNumChildShapes();
     compound_.addChildShape(ToBullet(placement.position, placement.rotation), child.Shape());
     child.MarkInBody(*this);
     UpdateMass();
@@ -81,17 +89,79 @@ void BodyProxy::AddChild(ColliderProxy& child, const BodyPlacement& placement) {
 
 void BodyProxy::RemoveChild(ColliderProxy& child) {
     if (child.Shape() != nullptr) {
+        const int index = ChildIndex(child);
         compound_.removeChildShape(child.Shape());
+        // The last child takes the place of the one that left.
+        if (index >= 0 && index < compound_.getNumChildShapes()) {
+            static_cast<ColliderProxy*>(compound_.getChildShape(index)->getUserPointer())->childIndex = index;
+        }
     }
+    child.childIndex = -1;
     UpdateMass();
 }
 
 void BodyProxy::PlaceChild(ColliderProxy& child, const BodyPlacement& placement) {
     const int index = ChildIndex(child);
     if (index >= 0) {
-        compound_.updateChildTransform(index, ToBullet(placement.position, placement.rotation));
+        child.childIndex = index;
+        compound_.MoveChild(index, ToBullet(placement.position, placement.rotation));
         UpdateMass();
     }
+}
+
+namespace {
+
+// Whether the union's lower face along an axis, low, stays the walk's when a child's lower face
+// goes from before to after, setting it to the new value if so. Where faces are equal the walk
+// keeps the first child's, which only matters for zeros of opposite signs; and a face the child
+// may have been alone on cannot recede without a walk.
+bool KeepLowFace(btScalar& low, btScalar before, btScalar after) {
+    if (after < low) {
+        low = after;
+        return true;
+    }
+    if (after > low) {
+        return before > low;
+    }
+    if (!(after == low)) {
+        return false;
+    }
+    return low != 0.0f ? before >= low
+                       : std::bit_cast<std::uint32_t>(before) == std::bit_cast<std::uint32_t>(after);
+}
+
+} // namespace
+
+void BodyProxy::PartsShape::MoveChild(int index, const btTransform& transform) {
+    const btCompoundShapeChild& child = getChildList()[index];
+    btVector3 oldMin;
+    btVector3 oldMax;
+    child.m_childShape->getAabb(child.m_transform, oldMin, oldMax);
+    updateChildTransform(index, transform, false);
+    if (stale_) {
+        return;
+    }
+    btVector3 newMin;
+    btVector3 newMax;
+    child.m_childShape->getAabb(child.m_transform, newMin, newMax);
+    for (int i = 0; i < 3 && !stale_; ++i) {
+        // The upper face is the lower one of the mirrored boxes.
+        btScalar high = -m_localAabbMax[i];
+        stale_ = !KeepLowFace(m_localAabbMin[i], oldMin[i], newMin[i]) ||
+                 !KeepLowFace(high, -oldMax[i], -newMax[i]);
+        m_localAabbMax[i] = -high;
+    }
+}
+
+void BodyProxy::PartsShape::Settle() {
+    if (stale_) {
+        recalculateLocalAabb();
+    }
+}
+
+void BodyProxy::PartsShape::recalculateLocalAabb() {
+    btCompoundShape::recalculateLocalAabb();
+    stale_ = false;
 }
 
 btVector3 BodyProxy::Inertia(float mass) const {

@@ -40,7 +40,10 @@ public:
 
     void AddChild(ColliderProxy& child, const BodyPlacement& placement);
     void RemoveChild(ColliderProxy& child);
+    // Moves a child within the shape; the shape's box is made whole again by SettleShape, once
+    // for all the children placed in one pass.
     void PlaceChild(ColliderProxy& child, const BodyPlacement& placement);
+    void SettleShape() { compound_.Settle(); }
     bool HasChildren() const { return compound_.getNumChildShapes() > 0; }
 
     // Takes the owner's settings. Kinematic switches need the body out of the world.
@@ -62,10 +65,13 @@ public:
         glm::vec3 placedBodyScale;
     };
     std::vector<Part> parts;
-    // Whether a sync must look at the parts: set when one joins, leaves or its own transform
-    // changes. Otherwise the body's scale and the transforms from the parts' parents up to the
-    // body (the parents kept from the last look) tell whether anything below the body moved.
+    // Whether a sync must look at every part: set when one joins or leaves. Otherwise the body's scale and
+    // the transforms from the parts' parents up to the body (the parents kept from the last look) tell
+    // whether anything below the body moved.
     bool partsDirty = true;
+    // The parts whose own transforms changed since the last sync, when nothing else did: only
+    // they are looked at. May name colliders that left since (a leaving part marks the body).
+    std::vector<const ColliderProxy*> movedParts;
     glm::vec3 partsScale{1.0f};
     std::vector<const Transform*> parents;
     // The transform's pose as the world last saw or wrote it.
@@ -79,6 +85,19 @@ public:
     bool countedDynamic = false;
 
 private:
+    // Bullet's compound, whose box, the union of its children's, follows a moved child without a
+    // walk over every child when that gives the very box the walk would: the child only widens
+    // it, or moves within it clear of its faces.
+    class PartsShape final : public btCompoundShape {
+    public:
+        void MoveChild(int index, const btTransform& transform);
+        void Settle();
+        void recalculateLocalAabb() override;
+
+    private:
+        bool stale_ = false;
+    };
+
     int ChildIndex(const ColliderProxy& child) const;
     btVector3 Inertia(float mass) const;
 
@@ -86,7 +105,7 @@ private:
     Rigidbody& owner_;
     Transform& transform_;
     const GameObject& object_;
-    btCompoundShape compound_;
+    PartsShape compound_;
     std::unique_ptr<btRigidBody> body_;
 };
 

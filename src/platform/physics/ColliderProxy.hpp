@@ -77,6 +77,8 @@ public:
     // seenWorld still holds while no transform from the collider up has a later stamp.
     std::uint64_t worldCheckedAt = 0;
     BodyPlacement seenPlacement;
+    // Its place among the children of its body's shape, while it is one.
+    int childIndex = -1;
     int seenLayer = -1;
     // Kept active for the coming step, so that Bullet tests it against sleeping neighbours.
     bool keptAwake = false;

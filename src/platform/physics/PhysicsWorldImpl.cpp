@@ -384,7 +384,7 @@ void PhysicsWorldImpl::SyncParents() {
     for (ColliderProxy* proxy : moved_) {
         const Watch& watch = WatchOf(*proxy);
         if (watch.partOf != nullptr) {
-            watch.partOf->partsDirty = true;
+            watch.partOf->movedParts.push_back(proxy);
         }
         // Under another parent it may now belong to another body, or to none.
         if (watch.transform->Parent() != watch.seenParent) {
@@ -479,17 +479,31 @@ bool ChangedSince(const std::vector<const Transform*>& parents, const Transform&
 void PhysicsWorldImpl::SyncChildren(BodyProxy& body, std::uint64_t since) {
     const Transform& bodyTransform = body.GetTransform();
     const glm::vec3 bodyScale = bodyTransform.LossyScale();
-    // A shelf's items are children of its body: most steps nothing below the body moved.
-    if (!body.partsDirty && bodyScale == body.partsScale &&
-        !ChangedSince(body.parents, bodyTransform, since)) {
+    // A shelf's items are children of its body: most steps nothing below the body moved, and
+    // when one flies in or out, the others stay put.
+    const bool whole =
+        body.partsDirty || bodyScale != body.partsScale || ChangedSince(body.parents, bodyTransform, since);
+    if (!whole && body.movedParts.empty()) {
         return;
     }
-    body.partsDirty = false;
-    body.partsScale = bodyScale;
-    body.parents.clear();
-    ChangeBelowBody changes(bodyTransform, body.parents);
+    std::vector<const ColliderProxy*>& moved = body.movedParts;
+    std::vector<const Transform*> unusedParents;
+    if (whole) {
+        body.partsDirty = false;
+        body.partsScale = bodyScale;
+        body.parents.clear();
+        moved.clear();
+    } else {
+        // The parents of the parts are those of the last whole look: no part changed parent.
+        std::sort(moved.begin(), moved.end());
+    }
+    ChangeBelowBody changes(bodyTransform, whole ? body.parents : unusedParents);
     bool changed = false;
     for (BodyProxy::Part& part : body.parts) {
+        // Every other part has not changed since it was last placed.
+        if (!whole && !std::binary_search(moved.begin(), moved.end(), part.proxy)) {
+            continue;
+        }
         // A new centre puts the collider in afresh, so only the transforms and the body's scale
         // can move a part here.
         if (changes.Of(*part.transform) <= part.placedAtStamp && bodyScale == part.placedBodyScale) {
@@ -517,8 +531,12 @@ void PhysicsWorldImpl::SyncChildren(BodyProxy& body, std::uint64_t since) {
         member.seenPlacement = placement;
         changed = true;
     }
-    std::sort(body.parents.begin(), body.parents.end());
-    body.parents.erase(std::unique(body.parents.begin(), body.parents.end()), body.parents.end());
+    moved.clear();
+    if (whole) {
+        std::sort(body.parents.begin(), body.parents.end());
+        body.parents.erase(std::unique(body.parents.begin(), body.parents.end()), body.parents.end());
+    }
+    body.SettleShape();
     if (changed) {
         RefreshPairs(body);
     }

@@ -91,5 +91,30 @@ TEST_F(PhysicsShelfTest, AnItemTakenFromTheShelfAndPutBackIsMetAndFoundAgain) {
     EXPECT_EQ(hit->object, item);
 }
 
+TEST_F(PhysicsShelfTest, AnItemThatFliesOffTheShelfIsMetWhereItGoesWhileItsNeighbourStays) {
+    GameObject& neighbour = t.GetScene().CreateObject("neighbour", &shelf.GetTransform());
+    neighbour.GetTransform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    neighbour.AddComponent<BoxCollider>(glm::vec3(0.2f));
+    t.Run(2);
+    Fly(20);
+    ASSERT_EQ(faraway->entries, (Entries{"trigger-enter:item", "trigger-exit:item"}));
+
+    // Back out the way it came: the shelf's reach grows with it, a step at a time.
+    for (int i = 1; i <= 20; ++i) {
+        const float along = static_cast<float>(i) / 20.0f;
+        item->GetTransform().SetLocalPosition(kSlot + (kStart - kSlot) * along);
+        t.Run(1);
+    }
+    EXPECT_EQ(faraway->entries, (Entries{"trigger-enter:item", "trigger-exit:item", "trigger-enter:item"}));
+    EXPECT_EQ(slot->entries, (Entries{"trigger-enter:item", "trigger-exit:item"}));
+    const auto there = Down(kStart);
+    ASSERT_TRUE(there.has_value());
+    EXPECT_EQ(there->object, item);
+    EXPECT_FALSE(Down(kSlot).has_value());
+    const auto stayed = Down({0.0f, 0.5f, 0.0f});
+    ASSERT_TRUE(stayed.has_value());
+    EXPECT_EQ(stayed->object, &neighbour);
+}
+
 } // namespace
 } // namespace qm::test
