@@ -1,5 +1,7 @@
 #include "app/CommandLine.hpp"
 
+#include "render/RenderQuality.hpp"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -14,7 +16,6 @@ constexpr int kDefaultScreenshotFrames = 200;
 constexpr int kMaxFrames = 10'000'000;
 constexpr int kMaxWindowSide = 16384;
 constexpr int kMinWindowSide = 64;
-constexpr float kMinRenderScale = 0.25f;
 
 bool ParseSeconds(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
@@ -81,7 +82,7 @@ std::string Apply(CommandLine& cl, const std::string& a, const std::string& v) {
     } else if (a == "--render-scale") {
         double scale = 0.0;
         // A number of seconds and a share are read alike: a finite number, not below zero.
-        if (!ParseSeconds(v, scale) || scale < kMinRenderScale || scale > 1.0) {
+        if (!ParseSeconds(v, scale) || scale < RenderQuality::kMinScale || scale > RenderQuality::kMaxScale) {
             return a + ": '" + v + "' is not a share of the window from 0.25 to 1";
         }
         cl.renderScale = static_cast<float>(scale);

@@ -15,8 +15,8 @@ namespace qm {
 namespace {
 constexpr float kRowHeight = 56.0f;
 // The two gamepad rows grow the card upwards only, so "Got it" stays where it always was.
-constexpr float kPadRows = 2.0f;
-constexpr glm::vec2 kPanelSize{660.0f, 540.0f + kPadRows* kRowHeight};
+constexpr float kPadRowsHeight = 2.0f * kRowHeight;
+constexpr glm::vec2 kPanelSize{660.0f, 540.0f + kPadRowsHeight};
 constexpr float kKeyColumn = 300.0f;
 constexpr const char* kKeyColor = "#FFD27A";
 } // namespace
@@ -28,7 +28,7 @@ void KeyHintScreen::Awake() {
     root_ = &canvas_.AddChild<FadeGroup>("KeyHint");
     root_->SetAnchor({1.0f, 0.5f});
     root_->SetPivot({1.0f, 0.5f});
-    root_->SetAnchoredPosition({-40.0f, -40.0f + kPadRows * kRowHeight * 0.5f});
+    root_->SetAnchoredPosition({-40.0f, -40.0f + kPadRowsHeight * 0.5f});
     root_->SetSize(kPanelSize);
 
     auto& panel = root_->AddChild<Image>("Panel");

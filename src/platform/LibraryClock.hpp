@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <utility>
 
 namespace qm {
 
@@ -58,5 +59,13 @@ struct NavigationClock : LibraryClock::Scope {
 struct PhysicsClock : LibraryClock::Scope {
     PhysicsClock() : Scope(&LibraryTally::physics) {}
 };
+
+// One call into a library, timed as that library's (Which: NavigationClock or PhysicsClock);
+// gives back what the call returns.
+template <typename Which, typename Call>
+decltype(auto) InLibrary(Call&& call) {
+    const Which clock;
+    return std::forward<Call>(call)();
+}
 
 } // namespace qm

@@ -157,11 +157,7 @@ void NavCrowd::Admit(NavAgent& agent, const glm::vec3& velocity) {
     dtCrowdAgentParams params;
     Params(agent, params);
     const glm::vec3 position = agent.GetTransform().Position();
-    int slot;
-    {
-        const NavigationClock clock;
-        slot = crowd_->addAgent(&position.x, &params);
-    }
+    const int slot = InLibrary<NavigationClock>([&] { return crowd_->addAgent(&position.x, &params); });
     if (slot < 0) {
         if (!warnedFull_) {
             LogWarning("navigation: the crowd is full (" + std::to_string(settings_.capacity) + " agents)");
@@ -201,10 +197,7 @@ bool NavCrowd::Place(NavAgent& agent, const glm::vec3& position, const glm::vec3
     if (ag == nullptr) {
         return false;
     }
-    {
-        const NavigationClock clock;
-        crowd_->resetMoveTarget(agent.slot_);
-    }
+    InLibrary<NavigationClock>([&] { crowd_->resetMoveTarget(agent.slot_); });
     const std::optional<NavQueries::Spot> spot = queries_.Nearest(position);
     const glm::vec3 placed = spot ? spot->point : position;
     ag->corridor.reset(spot ? spot->ref : 0, &placed.x);
@@ -254,10 +247,9 @@ bool NavCrowd::Plan(NavAgent& agent) {
     // The crowd would plan in slices over the next updates; planning here instead gives the
     // caller the path (and whether it is complete) at once. These are the fields its own
     // planner fills in when a path arrives.
-    {
-        const NavigationClock clock;
+    InLibrary<NavigationClock>([&] {
         ag->corridor.setCorridor(&route->end.x, route->polys.data(), static_cast<int>(route->polys.size()));
-    }
+    });
     ag->boundary.reset();
     ag->targetState = DT_CROWDAGENT_TARGET_VALID;
     ag->targetRef = route->target.ref;
@@ -382,10 +374,7 @@ void NavCrowd::Step(float dt) {
         FollowTransform(*agent);
         SyncParams(*agent);
     }
-    {
-        const NavigationClock clock;
-        crowd_->update(dt, nullptr);
-    }
+    InLibrary<NavigationClock>([&] { crowd_->update(dt, nullptr); });
     ++generation_;
     steppedGeneration_ = generation_;
     for (NavAgent* agent : agents_) {
@@ -472,10 +461,8 @@ void NavCrowd::Settle(NavAgent& agent) {
     // the distance left and would only ever approach the end.
     dtCrowdAgent* ag = Editable(agent);
     agent.cornersGeneration_ = 0;
-    {
-        const NavigationClock clock;
-        ag->corridor.movePosition(ag->corridor.getTarget(), &queries_.Query(), &queries_.Filter());
-    }
+    InLibrary<NavigationClock>(
+        [&] { ag->corridor.movePosition(ag->corridor.getTarget(), &queries_.Query(), &queries_.Filter()); });
     dtVcopy(ag->npos, ag->corridor.getPos());
     SetVec(ag->vel, glm::vec3(0.0f));
     agent.GetTransform().SetPosition(ToVec(ag->npos));

@@ -66,11 +66,8 @@ std::optional<NavQueries::Spot> NavQueries::Nearest(const glm::vec3& p, const gl
     }
     Spot spot;
     float nearest[3];
-    dtStatus status;
-    {
-        const NavigationClock clock;
-        status = query_->findNearestPoly(&p.x, &halfExtents.x, &filter_, &spot.ref, nearest);
-    }
+    const dtStatus status = InLibrary<NavigationClock>(
+        [&] { return query_->findNearestPoly(&p.x, &halfExtents.x, &filter_, &spot.ref, nearest); });
     if (dtStatusFailed(status) || spot.ref == 0) {
         return std::nullopt;
     }
@@ -92,12 +89,10 @@ std::optional<NavQueries::Route> NavQueries::Plan(const Spot& start, const glm::
     route.target = *target;
     route.polys.resize(kMaxCorridor);
     int count = 0;
-    dtStatus status;
-    {
-        const NavigationClock clock;
-        status = query_->findPath(start.ref, target->ref, &start.point.x, &target->point.x, &filter_,
-                                  route.polys.data(), &count, kMaxCorridor);
-    }
+    const dtStatus status = InLibrary<NavigationClock>([&] {
+        return query_->findPath(start.ref, target->ref, &start.point.x, &target->point.x, &filter_,
+                                route.polys.data(), &count, kMaxCorridor);
+    });
     if (dtStatusFailed(status) || count == 0) {
         return std::nullopt;
     }
@@ -132,12 +127,11 @@ NavPath NavQueries::Path(const glm::vec3& from, const glm::vec3& to) const {
     }
     std::vector<float> corners(static_cast<std::size_t>(kMaxCorridor) * 3);
     int count = 0;
-    {
-        const NavigationClock clock;
+    InLibrary<NavigationClock>([&] {
         query_->findStraightPath(&start->point.x, &route->end.x, route->polys.data(),
                                  static_cast<int>(route->polys.size()), corners.data(), nullptr, nullptr,
                                  &count, kMaxCorridor);
-    }
+    });
     for (int i = 0; i < count; ++i) {
         path.points.push_back(ToVec(&corners[static_cast<std::size_t>(i) * 3]));
     }
@@ -155,11 +149,10 @@ NavRayHit NavQueries::Raycast(const glm::vec3& from, const glm::vec3& to) const 
     float normal[3] = {0.0f, 0.0f, 0.0f};
     dtPolyRef visited[kMaxCorners];
     int visitedCount = 0;
-    {
-        const NavigationClock clock;
+    InLibrary<NavigationClock>([&] {
         query_->raycast(start->ref, &start->point.x, &to.x, &filter_, &t, normal, visited, &visitedCount,
                         kMaxCorners);
-    }
+    });
     result.hit = t <= 1.0f;
     result.position = start->point + (to - start->point) * std::min(t, 1.0f);
     result.normal = ToVec(normal);
@@ -190,12 +183,10 @@ std::optional<glm::vec3> NavQueries::RandomPointAround(const glm::vec3& origin, 
     RandomScope scope(random);
     dtPolyRef ref = 0;
     float point[3];
-    dtStatus status;
-    {
-        const NavigationClock clock;
-        status = query_->findRandomPointAroundCircle(start->ref, &start->point.x, radius, &filter_, DrawUnit,
-                                                     &ref, point);
-    }
+    const dtStatus status = InLibrary<NavigationClock>([&] {
+        return query_->findRandomPointAroundCircle(start->ref, &start->point.x, radius, &filter_, DrawUnit,
+                                                   &ref, point);
+    });
     if (dtStatusFailed(status) || ref == 0) {
         return std::nullopt;
     }
@@ -206,11 +197,8 @@ float NavQueries::CorridorLength(dtPathCorridor& corridor) const {
     float corners[kMaxCorners * 3];
     unsigned char flags[kMaxCorners];
     dtPolyRef polys[kMaxCorners];
-    int count;
-    {
-        const NavigationClock clock;
-        count = corridor.findCorners(corners, flags, polys, kMaxCorners, query_.get(), &filter_);
-    }
+    const int count = InLibrary<NavigationClock>(
+        [&] { return corridor.findCorners(corners, flags, polys, kMaxCorners, query_.get(), &filter_); });
     float length = WalkLength(ToVec(corridor.getPos()), corners, count);
     if (count == kMaxCorners) {
         // More corners than were asked for: the rest is at least a straight line to the end.

@@ -627,10 +627,7 @@ void PhysicsWorldImpl::Step(float dt) {
     }
     SyncTransforms();
     // No substeps: the scene's fixed step is the simulation's step.
-    {
-        const PhysicsClock clock;
-        world_.stepSimulation(dt, 0, dt);
-    }
+    InLibrary<PhysicsClock>([&] { world_.stepSimulation(dt, 0, dt); });
     SettleStatics();
     WriteBack();
     CollectContacts();
