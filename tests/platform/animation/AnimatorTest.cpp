@@ -206,6 +206,19 @@ TEST(AnimatorExitTimeTest, ConditionThatComesTrueAfterTheExitTimeIsTakenAtOnce) 
     EXPECT_EQ(animator.CurrentState(), "Idle");
 }
 
+// One animator of the given controller in a scene of its own, started, noting each state it enters.
+struct StartedAnimator {
+    explicit StartedAnimator(const AnimatorControllerData& data)
+        : animator(scene.CreateObject("x").AddComponent<Animator>(data)),
+          token(animator.OnStateEntered.Subscribe([this](const std::string& s) { entered.push_back(s); })) {
+        scene.BeginPlay();
+    }
+    Scene scene;
+    Animator& animator;
+    std::vector<std::string> entered;
+    Subscription token;
+};
+
 struct DoneCase {
     const char* done; // "Done" as set before each 0.125 s frame, set every frame as the game does
     const char* entered;
@@ -227,18 +240,13 @@ TEST(AnimatorExitTimeTest, ExitTimeTakesItsConditionAsItStandsOnEachFrame) {
         data.AddState({"Stand", 1.0f, true});
         data.AddState({"Idle", 1.0f, true});
         data.AddTransition("Bow", "Idle").ExitTime(0.5f).When(AnimatorCondition::Bool("Done", true));
-        Scene scene;
-        Animator& animator = scene.CreateObject("x").AddComponent<Animator>(data);
-        std::vector<std::string> entered;
-        Subscription token =
-            animator.OnStateEntered.Subscribe([&](const std::string& s) { entered.push_back(s); });
-        scene.BeginPlay();
+        StartedAnimator run(data);
         for (const char* d = c.done; *d != '\0'; ++d) {
-            animator.SetBool("Done", *d == '1');
-            scene.Tick(0.125f);
+            run.animator.SetBool("Done", *d == '1');
+            run.scene.Tick(0.125f);
         }
-        EXPECT_EQ(entered, std::vector<std::string>{c.entered});
-        EXPECT_FLOAT_EQ(animator.StateTime(), c.stateTime);
+        EXPECT_EQ(run.entered, std::vector<std::string>{c.entered});
+        EXPECT_FLOAT_EQ(run.animator.StateTime(), c.stateTime);
     }
 }
 
@@ -270,16 +278,11 @@ TEST(AnimatorOrderTest, StatesThatEndWithinOneFrameAreEnteredInOrder) {
     data.AddState({"B", 0.05f, false, 1.0f, "C"});
     data.AddState({"C", 1.0f, true});
     data.AddAnyStateTransition("A").When(AnimatorCondition::Trigger("Go"));
-    Scene scene;
-    Animator& animator = scene.CreateObject("x").AddComponent<Animator>(data);
-    std::vector<std::string> entered;
-    Subscription token =
-        animator.OnStateEntered.Subscribe([&](const std::string& s) { entered.push_back(s); });
-    scene.BeginPlay();
-    animator.SetTrigger("Go");
-    scene.Tick(0.25f);
-    EXPECT_EQ(entered, (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_NEAR(animator.StateTime(), 0.15f, 1e-5f);
+    StartedAnimator run(data);
+    run.animator.SetTrigger("Go");
+    run.scene.Tick(0.25f);
+    EXPECT_EQ(run.entered, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_NEAR(run.animator.StateTime(), 0.15f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, RebindReturnsToTheDefaultStateAndStartingValues) {
