@@ -53,10 +53,10 @@ constexpr float kOpaque = 1.0f - 0.5f / 255.0f;
 } // namespace
 
 WidgetPainter::WidgetPainter(const Canvas& canvas, const FontSet& fonts, ImDrawList& list, float seconds)
-    : canvas_(canvas), fonts_(fonts), list_(list), seconds_(seconds) {
-    const ScreenBox screen{glm::vec2(0.0f), canvas_.ScreenSize()};
+    : canvas_(canvas), fonts_(fonts), list_(list),
+      seconds_(seconds), screen_{glm::vec2(0.0f), canvas_.ScreenSize()} {
     for (std::size_t i = 0; i < canvas_.ChildCount(); ++i) {
-        FindCover(canvas_.Child(i), screen);
+        FindCover(canvas_.Child(i), screen_);
     }
 }
 
@@ -86,9 +86,8 @@ void WidgetPainter::FindCover(const Widget& widget, ScreenBox visible) {
     }
     const ScreenBox box = ToScreen(widget.ScreenRect());
     const auto* image = dynamic_cast<const Image*>(&widget);
-    const ScreenBox screen{glm::vec2(0.0f), canvas_.ScreenSize()};
     if (image != nullptr && image->FillAmount() >= 1.0f && image->CornerRadius() <= 0.0f &&
-        ImageColor(*image).a >= kOpaque && Holds(box, screen) && Holds(visible, screen)) {
+        ImageColor(*image).a >= kOpaque && Holds(box, screen_) && Holds(visible, screen_)) {
         cover_ = &widget;
     }
     if (widget.ClipsChildren()) {

@@ -59,6 +59,7 @@ private:
     const FontSet& fonts_;
     ImDrawList& list_;
     float seconds_;
+    ScreenBox screen_; // the whole window, in screen points
     const Widget* cover_ = nullptr;
     bool painting_ = true;
 };
