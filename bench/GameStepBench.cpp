@@ -203,6 +203,10 @@ StoreLayout StoreFor(int customers) {
     return layout;
 }
 
+// Where the player's box is while topping up a slot: in the aisle the shelf faces (the street's
+// side), a little above the slot.
+constexpr glm::vec3 kTopUpHand{0.0f, 0.4f, 0.6f};
+
 // Boosters, sleeves and deck boxes, spread over the slots in turn.
 constexpr int kStock[] = {1, 2, 3, 5, 6, 11, 12, 14, 17, 18};
 
@@ -298,9 +302,10 @@ struct GameStore {
     // Fills every slot of every shelf, each slot keeping the product it was given first.
     // New items appear at the hand and the physics world sees them there until its next step, so
     // the first filling is done with the hand at each slot in turn: tens of thousands of items
-    // appearing at one point would each wake every one before it. The top-ups between steps,
-    // a few dozen items, are taken where they always were.
-    void Stock(bool handAtSlot = false) {
+    // appearing at one point would each wake every one before it. The top-ups between steps
+    // are done as the player does them, from a box held in the aisle in front of the shelf, so
+    // each item makes a short hop instead of a flight across the store that grows with it.
+    void Stock(bool first = false) {
         const IDManager& ids = *IDManager::Instance();
         std::size_t next = 0;
         for (Furniture* piece : FurnitureManager::Instance()->DefaultDisplayFurniture()) {
@@ -308,9 +313,7 @@ struct GameStore {
                 auto [it, added] = slotProducts.try_emplace(slot, kStock[next % std::size(kStock)]);
                 next += added ? 1 : 0;
                 const ProductSO& product = *ids.GetProductFromID(it->second);
-                if (handAtSlot) {
-                    hand->SetPosition(slot->GetTransform().Position());
-                }
+                hand->SetPosition(slot->GetTransform().Position() + (first ? glm::vec3(0.0f) : kTopUpHand));
                 while (!slot->IsFull()) {
                     Product* item = TakeProductItem(scene, product, *hand);
                     if (item == nullptr) {
