@@ -5,7 +5,7 @@
 namespace qm {
 
 GameObject::GameObject(Scene& scene, std::uint64_t id, std::string name)
-    : scene_(scene), id_(id), name_(std::move(name)), activityGeneration_(&scene.activityGeneration_),
+    : scene_(scene), activityGeneration_(&scene.activityGeneration_), id_(id), name_(std::move(name)),
       transform_(*this) {}
 
 GameObject::~GameObject() {

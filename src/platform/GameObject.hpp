@@ -122,17 +122,18 @@ private:
     bool RefreshActive() const;
     void PropagateActivation(bool nowActive);
 
+    // What the scene's per-frame passes ask of every object comes first, in one cache line.
     Scene& scene_;
+    const std::uint64_t* activityGeneration_;         // the scene's
+    mutable std::uint64_t activeCacheGeneration_ = 0; // the scene's activity generation of activeCache_
+    mutable bool activeCache_ = true;
+    bool activeSelf_ = true;
+    bool pendingDestroy_ = false;
     std::uint64_t id_;
     std::string name_;
     std::string tag_;
     std::string templateName_;
     int layer_ = 0;
-    bool activeSelf_ = true;
-    const std::uint64_t* activityGeneration_;         // the scene's
-    mutable std::uint64_t activeCacheGeneration_ = 0; // the scene's activity generation of activeCache_
-    mutable bool activeCache_ = true;
-    bool pendingDestroy_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

@@ -1,5 +1,7 @@
 #include "platform/Scene.hpp"
 
+#include "platform/Prefetch.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -139,6 +141,7 @@ void Scene::RunPhase(std::vector<Component*>& list, std::uint8_t phase, Fn&& fn)
     const std::size_t count = list.size();
     bool shed = false;
     for (std::size_t i = 0; i < count; ++i) {
+        PrefetchAhead(list, i, [](const Component& next) { return &next.Object(); });
         Component* c = list[i];
         if ((c->unusedPhases_ & phase) != 0) {
             shed = true;

@@ -3,6 +3,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/LibraryClock.hpp"
 #include "platform/Log.hpp"
+#include "platform/Prefetch.hpp"
 #include "platform/navigation/NavAgent.hpp"
 #include "platform/navigation/NavQueries.hpp"
 
@@ -19,6 +20,10 @@ namespace {
 // Below this the path end counts as reached even with no stopping distance (the crowd's own
 // slowing down would otherwise only approach it).
 constexpr float kArrivalEpsilon = 0.02f;
+
+const Transform* TransformOf(const NavAgent& agent) {
+    return &agent.GetTransform();
+}
 
 glm::vec3 ToVec(const float* v) {
     return {v[0], v[1], v[2]};
@@ -370,15 +375,17 @@ void NavCrowd::Step(float dt) {
             }
         }
     }
-    for (NavAgent* agent : agents_) {
-        FollowTransform(*agent);
-        SyncParams(*agent);
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        PrefetchAhead(agents_, i, TransformOf);
+        FollowTransform(*agents_[i]);
+        SyncParams(*agents_[i]);
     }
     InLibrary<NavigationClock>([&] { crowd_->update(dt, nullptr); });
     ++generation_;
     steppedGeneration_ = generation_;
-    for (NavAgent* agent : agents_) {
-        Publish(*agent, dt);
+    for (std::size_t i = 0; i < agents_.size(); ++i) {
+        PrefetchAhead(agents_, i, TransformOf);
+        Publish(*agents_[i], dt);
     }
 }
 

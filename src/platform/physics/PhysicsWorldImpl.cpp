@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorldImpl.hpp"
 
 #include "platform/LibraryClock.hpp"
+#include "platform/Prefetch.hpp"
 #include "platform/Scene.hpp"
 #include "platform/physics/BulletMath.hpp"
 #include "platform/physics/Collider.hpp"
@@ -344,8 +345,9 @@ void PhysicsWorldImpl::SyncTransforms() {
     const std::uint64_t since = syncedStamp_;
     syncedStamp_ = Transform::LatestChangeStamp();
     SyncParents();
-    for (auto& body : bodies_) {
-        SyncBody(*body, since);
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+        PrefetchAhead(bodies_, i, [](const BodyProxy& next) { return &next.GetTransform(); });
+        SyncBody(*bodies_[i], since);
     }
     if (!standalonesInOrder_) {
         std::sort(standalones_.begin(), standalones_.end(),
@@ -354,8 +356,9 @@ void PhysicsWorldImpl::SyncTransforms() {
                   });
         standalonesInOrder_ = true;
     }
-    for (ColliderProxy* proxy : standalones_) {
-        SyncStandalone(*proxy);
+    for (std::size_t i = 0; i < standalones_.size(); ++i) {
+        PrefetchAhead(standalones_, i, [](const ColliderProxy& next) { return &next.GetTransform(); });
+        SyncStandalone(*standalones_[i]);
     }
 }
 
