@@ -25,7 +25,49 @@ float PhaseOf(const GameObject& object) {
     return static_cast<float>((object.Id() * 2654435761u) % 1000u) / 1000.0f;
 }
 
+// The whole body rises, dips and sways from its feet; the joints bend in the shader.
+glm::mat4 PosedBody(const glm::mat4& rest, const FigurePose& pose) {
+    const glm::mat4 lifted = glm::translate(rest, glm::vec3(0.0f, pose.lift, 0.0f));
+    return glm::rotate(lifted, -pose.sway, glm::vec3(0.0f, 0.0f, 1.0f));
+}
+
+// The nearest figure above a held object: the one whose hand carries it.
+const MeshRenderer* HoldingFigure(const MeshRenderer& held) {
+    for (const Transform* t = held.GetTransform().Parent(); t != nullptr; t = t->Parent()) {
+        const MeshRenderer* mesh = t->Owner().GetComponent<MeshRenderer>();
+        if (mesh != nullptr && mesh->Shape() == MeshShape::Figure) {
+            return mesh;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
+
+glm::mat4 FigureBatches::ArmBend(const ShapeMeshes::Joints& joints, const FigurePose& pose, HeldHand hand) {
+    if (hand == HeldHand::None) {
+        return glm::mat4(1.0f);
+    }
+    const float side = hand == HeldHand::Left ? -1.0f : 1.0f;
+    const float swing = hand == HeldHand::Left ? pose.arms.x : pose.arms.y;
+    const glm::vec3 shoulder(side * joints.shoulderX, joints.shoulderY, 0.0f);
+    glm::mat4 bend = glm::translate(glm::mat4(1.0f), shoulder);
+    bend = glm::rotate(bend, swing, glm::vec3(1.0f, 0.0f, 0.0f));
+    bend = glm::rotate(bend, side * pose.arms.z, glm::vec3(0.0f, 0.0f, 1.0f));
+    return glm::translate(bend, -shoulder);
+}
+
+glm::mat4 FigureBatches::HeldModel(const MeshRenderer& held, double seconds) {
+    const glm::mat4 model = held.ModelMatrix();
+    const MeshRenderer* figure = HoldingFigure(held);
+    if (figure == nullptr || !Posed(*figure)) {
+        return model;
+    }
+    const FigurePose pose = PoseOf(*figure, seconds);
+    const glm::mat4 rest = figure->ModelMatrix();
+    const glm::mat4 bend = ArmBend(ShapeMeshes::FigureJoints(figure->Size()), pose, held.HeldIn());
+    return PosedBody(rest, pose) * bend * glm::inverse(rest) * model;
+}
 
 bool FigureBatches::Posed(const MeshRenderer& mesh) {
     return mesh.Shape() == MeshShape::Figure && mesh.Visible() && mesh.IsActiveAndEnabled() &&
@@ -89,9 +131,7 @@ void FigureBatches::Build(const VisualRegistry& registry, double seconds, const 
             continue;
         }
         const FigurePose pose = PoseOf(*mesh, seconds);
-        // The whole body rises, dips and sways from its feet; the joints bend in the shader.
-        glm::mat4 model = glm::translate(mesh->ModelMatrix(), glm::vec3(0.0f, pose.lift, 0.0f));
-        model = glm::rotate(model, -pose.sway, glm::vec3(0.0f, 0.0f, 1.0f));
+        const glm::mat4 model = PosedBody(mesh->ModelMatrix(), pose);
         const BatchKey key = mesh->Key();
         const glm::vec3 d = glm::vec3(model[3]) - viewer;
         const bool far = glm::dot(d, d) > farFrom * farFrom;

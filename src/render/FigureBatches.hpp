@@ -1,7 +1,9 @@
 #pragma once
 
+#include "platform/visual/MeshRenderer.hpp"
 #include "platform/visual/RenderList.hpp"
 #include "render/FigurePose.hpp"
+#include "render/ShapeMeshes.hpp"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -40,6 +42,14 @@ public:
     static FigurePose PoseOf(const MeshRenderer& mesh, double seconds);
     // Whether a figure of the height standing on the point can show in the view.
     static bool InView(const glm::mat4& viewProjection, glm::vec3 feet, float height);
+
+    // A held object's mesh to world as its figure is posed now: carried by the arm as the mesh
+    // shader bends it (see Bend in SceneShaders), and with the body's lift and sway. An object
+    // under no figure, or under one not posed, stays where its transform puts it.
+    static glm::mat4 HeldModel(const MeshRenderer& held, double seconds);
+    // How an arm's pose moves what the hand holds, in the figure's own frame (as the shader's
+    // Bend of that arm: out sideways about the shoulder, then swung forward).
+    static glm::mat4 ArmBend(const ShapeMeshes::Joints& joints, const FigurePose& pose, HeldHand hand);
 
 private:
     struct Entry {

@@ -38,11 +38,12 @@ FrameCounters FrameRenderer::Draw(const Scene& scene, const Canvas& canvas, cons
     const Camera* camera = painter.CoversScreen() ? nullptr : Camera::Main(scene);
     const VisualRegistry* registry = VisualRegistry::Find(scene);
     if (camera != nullptr && registry != nullptr) {
-        list_.Build(*registry, camera->Position());
+        const double seconds = scene.GetTime().time;
+        list_.Build(*registry, camera->Position(),
+                    [seconds](const MeshRenderer& held) { return FigureBatches::HeldModel(held, seconds); });
         // Where a figure shrinks to a few dozen pixels: nearer when the view is drawn coarser.
         const float farFrom = kFarFigureAt * Quality().sceneScale;
-        figures_.Build(*registry, scene.GetTime().time, camera->ViewProjection(), camera->Position(),
-                       farFrom);
+        figures_.Build(*registry, seconds, camera->ViewProjection(), camera->Position(), farFrom);
     } else {
         list_.Clear();
         figures_.Clear();

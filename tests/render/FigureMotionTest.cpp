@@ -4,11 +4,13 @@
 #include "platform/Scene.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/visual/MeshRenderer.hpp"
+#include "platform/visual/RenderList.hpp"
 #include "platform/visual/VisualRegistry.hpp"
 #include "render/FigureBatches.hpp"
 #include "render/ShapeMeshes.hpp"
 
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 #include <string>
@@ -181,6 +183,91 @@ TEST(FigureMotionTest, FiguresOfOneSizeAreOneBatchEachInItsOwnPose) {
         EXPECT_EQ(b.far, b.instances[0].model[3].x < 0.5f);
         EXPECT_EQ(b.far, std::abs(b.joints[1].y) < 0.2f);
     }
+}
+
+TEST(FigureMotionTest, AnArmCarriesWhatItsHandHoldsAboutTheShoulder) {
+    const ShapeMeshes::Joints j = ShapeMeshes::FigureJoints({0.45f, 1.75f, 0.3f});
+    constexpr float kArm = 0.6f;
+    const glm::vec4 rightHand(j.shoulderX, j.shoulderY - kArm, 0.0f, 1.0f);
+    const glm::vec4 leftHand(-j.shoulderX, j.shoulderY - kArm, 0.0f, 1.0f);
+    auto moved = [&](glm::vec4 arms, HeldHand hand, glm::vec4 at) {
+        FigurePose pose;
+        pose.arms = arms;
+        return glm::vec3(FigureBatches::ArmBend(j, pose, hand) * at);
+    };
+    const float quarter = 0.5f * glm::pi<float>();
+    struct Case {
+        glm::vec4 arms;
+        HeldHand hand;
+        glm::vec4 at;
+        glm::vec3 expected;
+    };
+    const Case cases[] = {
+        // Swung forward a quarter turn: level with the shoulder, an arm's length in front (-z).
+        {{0.0f, quarter, 0.0f, 0.0f}, HeldHand::Right, rightHand, {j.shoulderX, j.shoulderY, -kArm}},
+        {{quarter, 0.0f, 0.0f, 0.0f}, HeldHand::Left, leftHand, {-j.shoulderX, j.shoulderY, -kArm}},
+        // The other arm's swing leaves this hand where it was.
+        {{0.0f, quarter, 0.0f, 0.0f}, HeldHand::Left, leftHand, glm::vec3(leftHand)},
+        // Raised out sideways a quarter turn: each hand away from the body, level with its shoulder.
+        {{0.0f, 0.0f, quarter, 0.0f}, HeldHand::Right, rightHand, {j.shoulderX + kArm, j.shoulderY, 0.0f}},
+        {{0.0f, 0.0f, quarter, 0.0f}, HeldHand::Left, leftHand, {-j.shoulderX - kArm, j.shoulderY, 0.0f}},
+        // Not held: nothing moves it.
+        {{quarter, quarter, quarter, 0.0f}, HeldHand::None, rightHand, glm::vec3(rightHand)},
+    };
+    for (const Case& c : cases) {
+        const glm::vec3 got = moved(c.arms, c.hand, c.at);
+        EXPECT_NEAR(glm::distance(got, c.expected), 0.0f, 1e-4f)
+            << "hand " << static_cast<int>(c.hand) << " got " << got.x << " " << got.y << " " << got.z;
+    }
+}
+
+TEST(FigureMotionTest, APayingCustomersNoteRisesWithTheArmAndTheBagStaysInTheOtherHand) {
+    Scene scene;
+    GameObject& customer = scene.CreateObject("Customer");
+    customer.GetTransform().SetPosition({2.0f, 0.0f, -3.0f});
+    customer.AddComponent<MeshRenderer>(MeshShape::Figure, glm::vec3(0.45f, 1.75f, 0.3f), glm::vec4(1.0f));
+    customer.AddComponent<Animator>(CustomerAnimatorController());
+    auto held = [&](const char* name, glm::vec3 at, HeldHand hand) -> MeshRenderer& {
+        GameObject& o = scene.CreateObject(name);
+        o.GetTransform().SetParent(&customer.GetTransform(), false);
+        o.GetTransform().SetLocalPosition(at);
+        MeshRenderer& mesh = o.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.1f), glm::vec4(1.0f));
+        mesh.SetHeldIn(hand);
+        return mesh;
+    };
+    MeshRenderer& note = held("Cash", {0.225f, 0.8f, 0.0f}, HeldHand::Right);
+    MeshRenderer& bag = held("Bag", {-0.285f, 0.6f, 0.0f}, HeldHand::Left);
+    GameObject& loose = scene.CreateObject("Loose");
+    MeshRenderer& unheld = loose.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.1f), glm::vec4(1.0f));
+    unheld.SetHeldIn(HeldHand::Right);
+    scene.Tick(0.02f);
+    customer.GetComponent<Animator>()->SetTrigger("Give");
+    for (int i = 0; i < 25; ++i) {
+        scene.Tick(0.02f);
+    }
+    ASSERT_EQ(customer.GetComponent<Animator>()->CurrentState(), "Give");
+    const double now = scene.GetTime().time;
+
+    const glm::vec3 noteRest(note.ModelMatrix()[3]);
+    const glm::vec3 noteNow(FigureBatches::HeldModel(note, now)[3]);
+    EXPECT_GT(noteNow.y - noteRest.y, 0.15f);
+    EXPECT_LT(noteNow.z - noteRest.z, -0.3f); // held out in front (the figure faces -z)
+    const glm::vec3 bagRest(bag.ModelMatrix()[3]);
+    EXPECT_LT(glm::distance(glm::vec3(FigureBatches::HeldModel(bag, now)[3]), bagRest), 0.05f);
+    // Under no figure it stays where its transform puts it.
+    EXPECT_EQ(FigureBatches::HeldModel(unheld, now), unheld.ModelMatrix());
+
+    // The window's list draws the held note where its arm carries it.
+    RenderList list;
+    list.Build(VisualRegistry::Of(scene), glm::vec3(0.0f, 1.6f, 0.0f),
+               [now](const MeshRenderer& mesh) { return FigureBatches::HeldModel(mesh, now); });
+    bool drawn = false;
+    for (const MeshBatch& batch : list.Opaque()) {
+        for (const MeshInstance& instance : batch.instances) {
+            drawn = drawn || glm::distance(glm::vec3(instance.model[3]), noteNow) < 1e-4f;
+        }
+    }
+    EXPECT_TRUE(drawn);
 }
 
 // Every vertex of a figure mesh names the part it bends with, on the right side of its joint.

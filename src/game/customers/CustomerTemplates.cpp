@@ -39,6 +39,10 @@ constexpr glm::vec4 kBagColor{0.74f, 0.56f, 0.36f, 1.0f};
 constexpr glm::vec4 kCashColor{0.45f, 0.7f, 0.42f, 1.0f};
 constexpr glm::vec4 kCardColor{0.16f, 0.3f, 0.7f, 1.0f};
 
+// How far forward (radians) a figure's arm is swung to hand something over, as the window
+// poses the giving gesture.
+constexpr float kPayingArmSwing = 1.15f;
+
 constexpr float kWalkSpeed = 1.3f;
 // Slim enough for two to pass in the doorway and between shelves.
 constexpr float kRadius = 0.22f;
@@ -63,19 +67,28 @@ void BuildCustomer(GameObject& root, const Build& build, const glm::vec4& skin, 
     parts.agent->height = build.height;
     parts.animator = &root.AddComponent<Animator>(CustomerAnimatorController());
 
-    // The right hand, in front of the hip; the bag hangs from the left.
+    // The right hand, in front of the hip; the bag hangs from the left hand and swings with it.
     parts.handTransform = &Part(root, "Hand", {0.5f * build.width, 0.85f * s, -0.05f}).GetTransform();
     GameObject& bag = Part(root, "Bag", {-0.5f * build.width - 0.06f, 0.6f * s, 0.0f});
-    bag.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.1f, 0.32f, 0.26f), kBagColor)
-        .SetTexture("cardboard");
+    MeshRenderer& bagMesh =
+        bag.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.1f, 0.32f, 0.26f), kBagColor);
+    bagMesh.SetTexture("cardboard");
+    bagMesh.SetHeldIn(HeldHand::Left);
     parts.bagTransform = &bag.GetTransform();
 
-    // Held out toward the counter while paying.
-    GameObject& cash = Part(root, "Cash", {0.12f, 1.05f * s, -0.35f});
-    cash.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.15f, 0.005f, 0.07f), kCashColor);
+    // In the right hand, placed as it rests with the arm hanging and tilted so that it lies
+    // flat when the arm is held out toward the counter to pay.
+    const glm::vec3 inRightHand{0.5f * build.width, 0.8f * s, -0.06f * s};
+    const glm::quat flatWhenHeldOut = glm::angleAxis(-kPayingArmSwing, glm::vec3(1.0f, 0.0f, 0.0f));
+    GameObject& cash = Part(root, "Cash", inRightHand);
+    cash.GetTransform().SetLocalRotation(flatWhenHeldOut);
+    cash.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.15f, 0.005f, 0.07f), kCashColor)
+        .SetHeldIn(HeldHand::Right);
     parts.cashProp = &cash;
-    GameObject& card = Part(root, "Card", {0.12f, 1.05f * s, -0.35f});
-    card.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.085f, 0.004f, 0.054f), kCardColor);
+    GameObject& card = Part(root, "Card", inRightHand);
+    card.GetTransform().SetLocalRotation(flatWhenHeldOut);
+    card.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.085f, 0.004f, 0.054f), kCardColor)
+        .SetHeldIn(HeldHand::Right);
     parts.cardProp = &card;
 
     // Last, so it finds every part it drives already made.

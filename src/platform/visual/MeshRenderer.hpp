@@ -13,6 +13,10 @@ namespace qm {
 // The translucent look of a piece of furniture being placed: where it may go, or not.
 enum class PreviewTint { None, Valid, Invalid };
 
+// A figure's hand that carries a small object (a bag, a note, a card): the window draws it
+// moving with that arm as the figure is posed.
+enum class HeldHand { None, Left, Right };
+
 // How an object looks in the window: a shape of a size in a colour, optionally textured by
 // name, optionally glowing, outlined (the object the player looks at) or drawn as a placing
 // preview. Headless runs keep it as plain data.
@@ -62,6 +66,10 @@ public:
 
     PreviewTint Preview() const { return preview_; }
     void SetPreview(PreviewTint tint) { preview_ = tint; }
+
+    // In a hand of the figure it sits under, placed as that hand rests with the arm hanging.
+    HeldHand HeldIn() const { return heldIn_; }
+    void SetHeldIn(HeldHand hand) { heldIn_ = hand; }
     // The colour drawn: the preview's tint while previewing, else Color().
     glm::vec4 DrawColor() const;
 
@@ -89,6 +97,7 @@ private:
     bool outlined_ = false;
     glm::vec4 outlineColor_ = kOutlineColor;
     PreviewTint preview_ = PreviewTint::None;
+    HeldHand heldIn_ = HeldHand::None;
     bool registered_ = false;
 };
 

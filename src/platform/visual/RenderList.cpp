@@ -13,8 +13,8 @@ namespace {
 
 constexpr float kOpaqueAlpha = 0.999f;
 
-MeshInstance InstanceOf(const MeshRenderer& mesh, glm::vec4 color) {
-    return MeshInstance{mesh.ModelMatrix(), color, mesh.Accent(),
+MeshInstance InstanceOf(const MeshRenderer& mesh, const glm::mat4& model, glm::vec4 color) {
+    return MeshInstance{model, color, mesh.Accent(),
                         glm::vec4(mesh.TextureTiling(), mesh.Emissive() ? 1.0f : 0.0f,
                                   mesh.Preview() != PreviewTint::None ? 1.0f : 0.0f, 0.0f)};
 }
@@ -46,7 +46,7 @@ void RenderList::Clear() {
     texts_.clear();
 }
 
-void RenderList::Build(const VisualRegistry& registry, glm::vec3 viewer) {
+void RenderList::Build(const VisualRegistry& registry, glm::vec3 viewer, const HeldPlacement& placeHeld) {
     Clear();
     for (const MeshRenderer* mesh : registry.Meshes()) {
         if (!mesh->Visible() || !mesh->IsActiveAndEnabled()) {
@@ -54,14 +54,16 @@ void RenderList::Build(const VisualRegistry& registry, glm::vec3 viewer) {
         }
         const BatchKey key = mesh->Key();
         const glm::vec4 color = mesh->DrawColor();
-        const MeshInstance instance = InstanceOf(*mesh, color);
+        const glm::mat4 model =
+            mesh->HeldIn() != HeldHand::None && placeHeld ? placeHeld(*mesh) : mesh->ModelMatrix();
+        const MeshInstance instance = InstanceOf(*mesh, model, color);
         if (mesh->Preview() != PreviewTint::None || color.a < kOpaqueAlpha) {
             translucent_.Add(key, instance);
             continue;
         }
         opaque_.Add(key, instance);
         if (mesh->Outlined()) {
-            outlines_.Add(key, InstanceOf(*mesh, mesh->OutlineColor()));
+            outlines_.Add(key, InstanceOf(*mesh, model, mesh->OutlineColor()));
         }
     }
     SortOpaque(viewer);

@@ -3,6 +3,7 @@
 #include "platform/visual/BatchKey.hpp"
 
 #include <cstddef>
+#include <functional>
 #include <glm/mat4x4.hpp>
 #include <glm/vec4.hpp>
 #include <unordered_map>
@@ -10,6 +11,7 @@
 
 namespace qm {
 
+class MeshRenderer;
 class VisualRegistry;
 class WorldText;
 
@@ -36,7 +38,11 @@ struct MeshBatch {
 //  - the texts, farthest first.
 class RenderList {
 public:
-    void Build(const VisualRegistry& registry, glm::vec3 viewer);
+    // Where an object held in a figure's hand is drawn, by whoever poses the figures; without
+    // one it is drawn where its transform puts it.
+    using HeldPlacement = std::function<glm::mat4(const MeshRenderer& held)>;
+
+    void Build(const VisualRegistry& registry, glm::vec3 viewer, const HeldPlacement& placeHeld = {});
     void Clear();
 
     const std::vector<MeshBatch>& Opaque() const { return opaque_.batches; }
