@@ -16,19 +16,23 @@ std::uint64_t g_changeClock = 0;
 void Transform::Touch() {
     changeStamp_ = ++g_changeClock;
     if (changes_ != nullptr && listedAt_ == kUnlisted) {
-        listedAt_ = changes_->size();
-        changes_->push_back(this);
+        listedAt_ = changes_->changed.size();
+        changes_->changed.push_back(this);
     }
 }
 
 Transform::~Transform() {
     // Its watchers let go first; should one not, its list must not keep a freed transform.
-    if (listedAt_ != kUnlisted) {
-        (*changes_)[listedAt_] = nullptr;
+    if (changes_ == nullptr) {
+        return;
     }
+    if (listedAt_ != kUnlisted) {
+        changes_->changed[listedAt_] = nullptr;
+    }
+    changes_->gone.push_back(this);
 }
 
-void Transform::Watch(std::vector<Transform*>& changes) {
+void Transform::Watch(ChangeList& changes) {
     if (watchers_++ == 0) {
         changes_ = &changes;
     }
@@ -39,15 +43,15 @@ void Transform::Unwatch() {
         return;
     }
     if (listedAt_ != kUnlisted) {
-        (*changes_)[listedAt_] = nullptr;
+        changes_->changed[listedAt_] = nullptr;
         listedAt_ = kUnlisted;
     }
     changes_ = nullptr;
 }
 
-void Transform::TakeChanges(std::vector<Transform*>& changes, std::vector<Transform*>& taken) {
+void Transform::TakeChanges(ChangeList& changes, std::vector<Transform*>& taken) {
     taken.clear();
-    taken.swap(changes);
+    taken.swap(changes.changed);
     for (Transform* t : taken) {
         if (t != nullptr) {
             t->listedAt_ = kUnlisted;

@@ -72,12 +72,18 @@ public:
     // transform puts itself in the system's list at its first change (local values or parent)
     // after the list was last taken, so that the system visits only what changed instead of
     // asking every transform. Watches are counted; the last Unwatch leaves a null where the
-    // transform was listed, so the list never holds a transform that may be gone.
-    void Watch(std::vector<Transform*>& changes);
+    // transform was listed, so the list never holds a transform that may be gone. One destroyed
+    // while still watched does the same and leaves its address in gone, for the system to drop
+    // whatever it keeps under that address without reading it.
+    struct ChangeList {
+        std::vector<Transform*> changed;
+        std::vector<const Transform*> gone;
+    };
+    void Watch(ChangeList& changes);
     void Unwatch();
     // Moves everything listed (nulls too) into taken; each transform lists itself afresh at its
     // next change.
-    static void TakeChanges(std::vector<Transform*>& changes, std::vector<Transform*>& taken);
+    static void TakeChanges(ChangeList& changes, std::vector<Transform*>& taken);
 
 private:
     static constexpr std::size_t kUnlisted = static_cast<std::size_t>(-1);
@@ -91,7 +97,7 @@ private:
     Transform* parent_ = nullptr;
     std::uint64_t changeStamp_ = 0;
     std::vector<Transform*> children_;
-    std::vector<Transform*>* changes_ = nullptr;
+    ChangeList* changes_ = nullptr;
     std::size_t listedAt_ = kUnlisted;
     std::uint32_t watchers_ = 0;
 };

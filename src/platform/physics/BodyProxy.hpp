@@ -2,6 +2,7 @@
 
 #include "platform/physics/ColliderProxy.hpp"
 #include "platform/physics/PhysicsEntry.hpp"
+#include "platform/physics/Pose.hpp"
 
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
@@ -69,17 +70,33 @@ public:
     // the transforms from the parts' parents up to the body (the parents kept from the last look) tell
     // whether anything below the body moved.
     bool partsDirty = true;
+    // Set by the world when one of the transforms in chain changed (or went) since the parts were
+    // last synced: only then are the transforms between the parts and the body asked for stamps.
+    bool chainMoved = false;
     // The parts whose own transforms changed since the last sync, when nothing else did: only
     // they are looked at. May name colliders that left since (a leaving part marks the body).
     std::vector<const ColliderProxy*> movedParts;
     glm::vec3 partsScale{1.0f};
     std::vector<const Transform*> parents;
+    // Every transform from those parents up to, not including, the body (up to the root for a
+    // parent no longer below it), as of the last look at every part: sorted, each once. The
+    // world is told when one of them changes.
+    std::vector<Transform*> chain;
+    // The transforms from the body's own up to the root as of the last look at its pose, and
+    // whether one of them changed (or went) since: only then are its pose and scale read again.
+    std::vector<Transform*> poseChain;
+    bool poseMarked = true;
     // The transform's pose as the world last saw or wrote it.
     glm::vec3 seenPosition{0.0f};
     glm::quat seenRotation{1.0f, 0.0f, 0.0f, 0.0f};
     int seenLayer = -1;
     // Bullet's pose at the last write-back, to skip bodies that did not move.
     btTransform written;
+    // A kinematic body's Bullet pose as last read back, bit for bit, and what it read as: most
+    // kinematic bodies stand still, and reading the rotation out of the matrix is not free.
+    btTransform readFrom;
+    Pose readAs;
+    bool readValid = false;
     std::size_t registryIndex = 0;
     // Counted among the world's dynamic bodies while it is in Bullet's world.
     bool countedDynamic = false;

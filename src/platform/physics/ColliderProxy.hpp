@@ -76,12 +76,17 @@ public:
     glm::mat4 seenWorld{0.0f};
     // seenWorld still holds while no transform from the collider up has a later stamp.
     std::uint64_t worldCheckedAt = 0;
+    // For one standing on its own: the transforms from its own up to the root as of the last look
+    // at its place in the world. The world is told when one of them changes (or goes) and marks
+    // the collider; until then the pass of every step reads none of them.
+    std::vector<Transform*> chain;
     BodyPlacement seenPlacement;
     // Its place among the children of its body's shape, while it is one.
     int childIndex = -1;
     int seenLayer = -1;
     // Kept active for the coming step, so that Bullet tests it against sleeping neighbours.
     bool keptAwake = false;
+    bool worldMarked = false;
     std::size_t registryIndex = 0;
 
 private:

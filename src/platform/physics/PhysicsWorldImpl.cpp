@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace qm {
@@ -70,6 +71,11 @@ PhysicsWorldImpl::PhysicsWorldImpl(Scene& scene)
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {
     // The scene switches every component off first; whatever is left loses its link to us.
+    DropGone();
+    for (auto& [transform, followers] : followers_) {
+        followers.transform->Unwatch();
+    }
+    followers_.clear();
     for (auto& proxy : colliders_) {
         if (proxy->Standalone() != nullptr) {
             world_.removeCollisionObject(proxy->Standalone());
@@ -103,7 +109,7 @@ void PhysicsWorldImpl::AddCollider(Collider& collider) {
     auto proxy = std::make_unique<ColliderProxy>(collider, nextId_++);
     proxy->registryIndex = colliders_.size();
     collider.proxy_ = proxy.get();
-    collider.GetTransform().Watch(changed_);
+    collider.GetTransform().Watch(changes_);
     watch_.push_back({proxy.get(), &proxy->GetTransform(), nullptr, nullptr, false});
     colliders_.push_back(std::move(proxy));
     Place(*collider.proxy_);
@@ -148,6 +154,8 @@ void PhysicsWorldImpl::AddBody(Rigidbody& rigidbody) {
     body.seenPosition = pose.position;
     body.seenRotation = pose.rotation;
     rigidbody.previous_ = rigidbody.current_ = pose;
+    // From here on, what moves the body's transform is told.
+    FollowPath(body.GetTransform(), body.poseChain, Role::Pose, &body, nullptr);
     InsertBody(body);
     ClaimColliders(body);
 }
@@ -172,6 +180,7 @@ void PhysicsWorldImpl::RemoveBody(Rigidbody& rigidbody) {
     CountOut(*body);
     world_.removeRigidBody(&body->Body());
     rigidbody.proxy_ = nullptr;
+    ForgetChains(*body);
     EraseBody(*body);
     Deliver(exits);
 }
@@ -250,6 +259,7 @@ void PhysicsWorldImpl::Unplace(ColliderProxy& proxy) {
             EraseValue(awake_, &proxy);
             proxy.keptAwake = false;
         }
+        ForgetChain(proxy);
     } else if (proxy.GetPlacement() == ColliderProxy::Placement::InBody) {
         WakeAround(body->Body());
         body->RemoveChild(proxy);
@@ -275,6 +285,9 @@ void PhysicsWorldImpl::InsertStandalone(ColliderProxy& proxy, BodyProxy* attache
     btCollisionObject& object = proxy.MakeStandalone(attachedBody);
     proxy.seenWorld = transform.WorldMatrix();
     proxy.worldCheckedAt = Transform::LatestChangeStamp();
+    // Whatever changed up to now is in seenWorld: from here on, the changes are told.
+    proxy.worldMarked = false;
+    FollowPath(proxy.Owner().GetTransform(), proxy.chain, Role::Place, nullptr, &proxy);
     object.setWorldTransform(StandalonePose(collider, proxy.seenWorld));
     proxy.seenLayer = proxy.Object().Layer();
     world_.addCollisionObject(&object, LayerFilter::Group(proxy.seenLayer),
@@ -366,12 +379,14 @@ void PhysicsWorldImpl::SyncParents() {
     // Only a collider's own transform changing can give it another parent, or move it within
     // its body: the transforms that changed listed themselves, most steps a handful of the
     // thousands stocked on shelves.
-    Transform::TakeChanges(changed_, taken_);
+    Transform::TakeChanges(changes_, taken_);
+    DropGone();
     moved_.clear();
     for (const Transform* transform : taken_) {
         if (transform == nullptr) {
             continue;
         }
+        MarkFollowers(*transform);
         for (const auto& component : transform->Owner().Components()) {
             const auto* collider = dynamic_cast<const Collider*>(component.get());
             if (collider != nullptr && collider->proxy_ != nullptr) {
@@ -403,16 +418,23 @@ void PhysicsWorldImpl::SyncBody(BodyProxy& body, std::uint64_t since) {
     if (layer != body.seenLayer) {
         SetLayer(body, layer);
     }
-    const Transform& transform = body.GetTransform();
-    const glm::vec3 position = transform.Position();
-    const glm::quat rotation = transform.Rotation();
-    if (position != body.seenPosition || rotation != body.seenRotation) {
-        Teleport(body, position, rotation);
+    // Nothing from the body's transform up changed since its pose was last taken: it is where
+    // Bullet has it, and its scale is the one its parts were last placed with.
+    const bool posed = body.poseMarked;
+    if (posed) {
+        body.poseMarked = false;
+        FollowPath(body.GetTransform(), body.poseChain, Role::Pose, &body, nullptr);
+        const Transform& transform = body.GetTransform();
+        const glm::vec3 position = transform.Position();
+        const glm::quat rotation = transform.Rotation();
+        if (position != body.seenPosition || rotation != body.seenRotation) {
+            Teleport(body, position, rotation);
+        }
     }
     if (rigidbody.movePosition_ || rigidbody.moveRotation_) {
         ApplyMove(body);
     }
-    SyncChildren(body, since);
+    SyncChildren(body, since, posed);
 }
 
 namespace {
@@ -479,15 +501,20 @@ bool ChangedSince(const std::vector<const Transform*>& parents, const Transform&
 
 } // namespace
 
-void PhysicsWorldImpl::SyncChildren(BodyProxy& body, std::uint64_t since) {
+void PhysicsWorldImpl::SyncChildren(BodyProxy& body, std::uint64_t since, bool posed) {
     const Transform& bodyTransform = body.GetTransform();
-    const glm::vec3 bodyScale = bodyTransform.LossyScale();
+    // Every sync leaves partsScale at the body's scale.
+    const glm::vec3 bodyScale = posed ? bodyTransform.LossyScale() : body.partsScale;
     // A shelf's items are children of its body: most steps nothing below the body moved, and
     // when one flies in or out, the others stay put.
-    const bool whole =
-        body.partsDirty || bodyScale != body.partsScale || ChangedSince(body.parents, bodyTransform, since);
-    if (!whole && body.movedParts.empty()) {
-        return;
+    // The chains are asked only when one of their transforms is known to have changed.
+    const bool whole = body.partsDirty || bodyScale != body.partsScale ||
+                       (body.chainMoved && ChangedSince(body.parents, bodyTransform, since));
+    if (!whole) {
+        body.chainMoved = false;
+        if (body.movedParts.empty()) {
+            return;
+        }
     }
     std::vector<const ColliderProxy*>& moved = body.movedParts;
     std::vector<const Transform*> unusedParents;
@@ -538,6 +565,7 @@ void PhysicsWorldImpl::SyncChildren(BodyProxy& body, std::uint64_t since) {
     if (whole) {
         std::sort(body.parents.begin(), body.parents.end());
         body.parents.erase(std::unique(body.parents.begin(), body.parents.end()), body.parents.end());
+        FollowParts(body);
     }
     body.SettleShape();
     if (changed) {
@@ -552,7 +580,13 @@ void PhysicsWorldImpl::SyncStandalone(ColliderProxy& proxy) {
     if (layer != proxy.seenLayer) {
         SetLayer(proxy, layer);
     }
-    // Most static colliders never move: their stamps answer without working out the matrix.
+    // Most static colliders never move: nothing marks them, and for most of the others their
+    // stamps answer without working out the matrix.
+    if (!proxy.worldMarked) {
+        return;
+    }
+    proxy.worldMarked = false;
+    FollowPath(proxy.Owner().GetTransform(), proxy.chain, Role::Place, nullptr, &proxy);
     const Transform& transform = proxy.GetTransform();
     if (LatestChangeAbove(transform) <= proxy.worldCheckedAt) {
         return;
@@ -603,6 +637,9 @@ void PhysicsWorldImpl::ApplyMove(BodyProxy& body) {
     rigidbody.movePosition_.reset();
     rigidbody.moveRotation_.reset();
     transform.SetPositionAndRotation(position, rotation);
+    // Lists itself for the next sync; what follows it and is synced later in this one must see
+    // the change now.
+    MarkFollowers(transform);
     if (!rigidbody.IsKinematic()) {
         Teleport(body, transform.Position(), transform.Rotation());
         return;
@@ -614,6 +651,179 @@ void PhysicsWorldImpl::ApplyMove(BodyProxy& body) {
     world_.updateSingleAabb(&bullet);
     body.seenPosition = transform.Position();
     body.seenRotation = transform.Rotation();
+}
+
+// ---- following chains of transforms -------------------------------------------------------
+
+void PhysicsWorldImpl::Follow(Transform& transform, Role role, BodyProxy* body, ColliderProxy* standalone) {
+    auto [found, fresh] = followers_.try_emplace(&transform);
+    Followers& followers = found->second;
+    if (fresh) {
+        followers.transform = &transform;
+        transform.Watch(changes_);
+    }
+    switch (role) {
+    case Role::Parts:
+        followers.parts.push_back(body);
+        break;
+    case Role::Pose:
+        followers.poses.push_back(body);
+        break;
+    case Role::Place:
+        followers.standalones.push_back(standalone);
+        break;
+    }
+}
+
+void PhysicsWorldImpl::Unfollow(const Transform* transform, Role role, BodyProxy* body,
+                                ColliderProxy* standalone) {
+    const auto found = followers_.find(transform);
+    if (found == followers_.end()) {
+        return;
+    }
+    Followers& followers = found->second;
+    switch (role) {
+    case Role::Parts:
+        EraseValue(followers.parts, body);
+        break;
+    case Role::Pose:
+        EraseValue(followers.poses, body);
+        break;
+    case Role::Place:
+        EraseValue(followers.standalones, standalone);
+        break;
+    }
+    if (followers.parts.empty() && followers.poses.empty() && followers.standalones.empty()) {
+        followers.transform->Unwatch();
+        followers_.erase(found);
+    }
+}
+
+void PhysicsWorldImpl::FollowPath(Transform& from, std::vector<Transform*>& path, Role role, BodyProxy* body,
+                                  ColliderProxy* standalone) {
+    DropGone();
+    std::vector<Transform*>& now = chainScratch_;
+    now.clear();
+    for (Transform* t = &from; t != nullptr; t = t->Parent()) {
+        now.push_back(t);
+    }
+    if (now == path) {
+        return;
+    }
+    const auto in = [](const std::vector<Transform*>& list, const Transform* t) {
+        return std::find(list.begin(), list.end(), t) != list.end();
+    };
+    for (Transform* t : path) {
+        if (!in(now, t)) {
+            Unfollow(t, role, body, standalone);
+        }
+    }
+    for (Transform* t : now) {
+        if (!in(path, t)) {
+            Follow(*t, role, body, standalone);
+        }
+    }
+    path.swap(now);
+}
+
+void PhysicsWorldImpl::FollowParts(BodyProxy& body) {
+    DropGone();
+    // The chains walked up from the parents, each transform once; sorted to compare with the
+    // last ones.
+    std::vector<Transform*>& chain = chainScratch_;
+    chain.clear();
+    const Transform& bodyTransform = body.GetTransform();
+    std::uint64_t latest = 0;
+    for (const Transform* parent : body.parents) {
+        for (Transform* t = &parent->Owner().GetTransform(); t != nullptr && t != &bodyTransform;
+             t = t->Parent()) {
+            chain.push_back(t);
+            latest = std::max(latest, t->ChangeStamp());
+        }
+    }
+    std::sort(chain.begin(), chain.end());
+    chain.erase(std::unique(chain.begin(), chain.end()), chain.end());
+    // One changed since this sync began, before it was followed (a kinematic body moved earlier in
+    // this pass), is still a change for the next sync.
+    body.chainMoved = latest > syncedStamp_;
+    if (chain == body.chain) {
+        return;
+    }
+    for (Transform* t : body.chain) {
+        if (!std::binary_search(chain.begin(), chain.end(), t)) {
+            Unfollow(t, Role::Parts, &body, nullptr);
+        }
+    }
+    for (Transform* t : chain) {
+        if (!std::binary_search(body.chain.begin(), body.chain.end(), t)) {
+            Follow(*t, Role::Parts, &body, nullptr);
+        }
+    }
+    body.chain.swap(chain);
+}
+
+void PhysicsWorldImpl::ForgetChains(BodyProxy& body) {
+    DropGone();
+    for (Transform* t : body.chain) {
+        Unfollow(t, Role::Parts, &body, nullptr);
+    }
+    for (Transform* t : body.poseChain) {
+        Unfollow(t, Role::Pose, &body, nullptr);
+    }
+    body.chain.clear();
+    body.poseChain.clear();
+    body.chainMoved = false;
+    body.poseMarked = false;
+}
+
+void PhysicsWorldImpl::ForgetChain(ColliderProxy& proxy) {
+    DropGone();
+    for (Transform* t : proxy.chain) {
+        Unfollow(t, Role::Place, nullptr, &proxy);
+    }
+    proxy.chain.clear();
+    proxy.worldMarked = false;
+}
+
+void PhysicsWorldImpl::MarkFollowers(const Transform& transform) {
+    const auto found = followers_.find(&transform);
+    if (found == followers_.end()) {
+        return;
+    }
+    for (BodyProxy* body : found->second.parts) {
+        body->chainMoved = true;
+    }
+    for (BodyProxy* body : found->second.poses) {
+        body->poseMarked = true;
+    }
+    for (ColliderProxy* proxy : found->second.standalones) {
+        proxy->worldMarked = true;
+    }
+}
+
+void PhysicsWorldImpl::DropGone() {
+    // A followed transform destroyed while still on a chain: the chain changed under whatever
+    // follows it, which looks afresh. Its address is only compared, never read.
+    for (const Transform* gone : changes_.gone) {
+        const auto found = followers_.find(gone);
+        if (found == followers_.end()) {
+            continue;
+        }
+        for (BodyProxy* body : found->second.parts) {
+            body->chainMoved = true;
+            std::erase(body->chain, gone);
+        }
+        for (BodyProxy* body : found->second.poses) {
+            body->poseMarked = true;
+            std::erase(body->poseChain, gone);
+        }
+        for (ColliderProxy* proxy : found->second.standalones) {
+            proxy->worldMarked = true;
+            std::erase(proxy->chain, gone);
+        }
+        followers_.erase(found);
+    }
+    changes_.gone.clear();
 }
 
 // ---- stepping -----------------------------------------------------------------------------
@@ -642,7 +852,12 @@ void PhysicsWorldImpl::WriteBack() {
         const btTransform& pose = body->Body().getWorldTransform();
         rigidbody.previous_ = rigidbody.current_;
         if (rigidbody.IsKinematic()) {
-            rigidbody.current_ = {ToGlm(pose.getOrigin()), ToGlm(pose.getRotation())};
+            if (!body->readValid || std::memcmp(&pose, &body->readFrom, sizeof(btTransform)) != 0) {
+                body->readFrom = pose;
+                body->readAs = {ToGlm(pose.getOrigin()), ToGlm(pose.getRotation())};
+                body->readValid = true;
+            }
+            rigidbody.current_ = body->readAs;
             continue;
         }
         if (pose == body->written) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/Transform.hpp"
 #include "platform/physics/BodyProxy.hpp"
 #include "platform/physics/ColliderProxy.hpp"
 #include "platform/physics/CompoundAlgorithm.hpp"
@@ -10,6 +11,7 @@
 
 #include <btBulletDynamicsCommon.h>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace qm {
@@ -70,9 +72,31 @@ private:
     };
     Watch& WatchOf(const ColliderProxy& proxy) { return watch_[proxy.registryIndex]; }
 
+    // The transforms between a body's parts and the body, from a body up to the root and from a
+    // standalone collider up to the root are followed through the change list, so that the pass
+    // of every step over a large store asks only what was marked instead of walking every chain.
+    struct Followers {
+        Transform* transform;
+        // Bodies with parts below it, bodies at or below it, standalone colliders at or below it.
+        std::vector<BodyProxy*> parts;
+        std::vector<BodyProxy*> poses;
+        std::vector<ColliderProxy*> standalones;
+    };
+    enum class Role { Parts, Pose, Place };
+    void Follow(Transform& transform, Role role, BodyProxy* body, ColliderProxy* standalone);
+    void Unfollow(const Transform* transform, Role role, BodyProxy* body, ColliderProxy* standalone);
+    // The path from a transform up to the root, kept in path and followed in the role.
+    void FollowPath(Transform& from, std::vector<Transform*>& path, Role role, BodyProxy* body,
+                    ColliderProxy* standalone);
+    void FollowParts(BodyProxy& body);
+    void ForgetChains(BodyProxy& body);
+    void ForgetChain(ColliderProxy& proxy);
+    void MarkFollowers(const Transform& transform);
+    void DropGone();
+
     void SyncParents();
     void SyncBody(BodyProxy& body, std::uint64_t since);
-    void SyncChildren(BodyProxy& body, std::uint64_t since);
+    void SyncChildren(BodyProxy& body, std::uint64_t since, bool posed);
     void SyncStandalone(ColliderProxy& proxy);
     void Teleport(BodyProxy& body, const glm::vec3& position, const glm::quat& rotation);
     void ApplyMove(BodyProxy& body);
@@ -109,10 +133,13 @@ private:
     // pass of every step over them, which goes in the registry's order.
     std::vector<ColliderProxy*> standalones_;
     bool standalonesInOrder_ = true;
-    // The colliders' transforms that changed since the last sync, listed by the transforms
-    // themselves (nulls where a collider left), and the sync's working copies.
-    std::vector<Transform*> changed_;
+    // The colliders' and followed transforms that changed since the last sync, listed by the
+    // transforms themselves (nulls where one is no longer watched), and the sync's working copies.
+    Transform::ChangeList changes_;
     std::vector<Transform*> taken_;
+    // Keyed by the followed transform; touched only when chains are learnt or something changed.
+    std::unordered_map<const Transform*, Followers> followers_;
+    std::vector<Transform*> chainScratch_;
     std::vector<ColliderProxy*> moved_;
     // Dynamic bodies in Bullet's world: without any, there is nothing to wake.
     std::size_t dynamicBodies_ = 0;
