@@ -59,8 +59,25 @@ void GameObject::PropagateActivation(bool nowActive) {
     }
 }
 
+namespace {
+
+std::uint64_t g_layerChanges = 0;
+
+} // namespace
+
+void GameObject::SetLayer(int layer) {
+    if (layer != layer_) {
+        layer_ = layer;
+        ++g_layerChanges;
+    }
+}
+
+std::uint64_t GameObject::LayerChanges() {
+    return g_layerChanges;
+}
+
 void GameObject::SetLayerRecursively(int layer) {
-    layer_ = layer;
+    SetLayer(layer);
     for (Transform* child : transform_.Children()) {
         child->Owner().SetLayerRecursively(layer);
     }

@@ -41,7 +41,10 @@ public:
     void SetActive(bool active);
 
     int Layer() const { return layer_; }
-    void SetLayer(int layer) { layer_ = layer; }
+    void SetLayer(int layer);
+    // Rises at every change of any object's layer, so that a system can skip asking each of
+    // its objects for its layer while nothing changed one.
+    static std::uint64_t LayerChanges();
     void SetLayerRecursively(int layer);
     const std::string& Tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }

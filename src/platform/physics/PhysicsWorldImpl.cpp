@@ -358,9 +358,11 @@ void PhysicsWorldImpl::SyncTransforms() {
     const std::uint64_t since = syncedStamp_;
     syncedStamp_ = Transform::LatestChangeStamp();
     SyncParents();
+    const bool layersChanged = GameObject::LayerChanges() != layersSeenAt_;
+    layersSeenAt_ = GameObject::LayerChanges();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
-        PrefetchAhead(bodies_, i, [](const BodyProxy& next) { return &next.GetTransform(); });
-        SyncBody(*bodies_[i], since);
+        PrefetchAhead(bodies_, i, [](const BodyProxy& next) { return &next.Owner(); });
+        SyncBody(*bodies_[i], since, layersChanged);
     }
     if (!standalonesInOrder_) {
         std::sort(standalones_.begin(), standalones_.end(),
@@ -370,8 +372,9 @@ void PhysicsWorldImpl::SyncTransforms() {
         standalonesInOrder_ = true;
     }
     for (std::size_t i = 0; i < standalones_.size(); ++i) {
-        PrefetchAhead(standalones_, i, [](const ColliderProxy& next) { return &next.GetTransform(); });
-        SyncStandalone(*standalones_[i]);
+        // Only the marked ones go on to their transforms.
+        PrefetchAhead(standalones_, i, [](const ColliderProxy& next) { return &next; });
+        SyncStandalone(*standalones_[i], layersChanged);
     }
 }
 
@@ -412,11 +415,10 @@ void PhysicsWorldImpl::SyncParents() {
     }
 }
 
-void PhysicsWorldImpl::SyncBody(BodyProxy& body, std::uint64_t since) {
+void PhysicsWorldImpl::SyncBody(BodyProxy& body, std::uint64_t since, bool layersChanged) {
     Rigidbody& rigidbody = body.Owner();
-    const int layer = body.Object().Layer();
-    if (layer != body.seenLayer) {
-        SetLayer(body, layer);
+    if (layersChanged && body.Object().Layer() != body.seenLayer) {
+        SetLayer(body, body.Object().Layer());
     }
     // Nothing from the body's transform up changed since its pose was last taken: it is where
     // Bullet has it, and its scale is the one its parts were last placed with.
@@ -573,12 +575,9 @@ void PhysicsWorldImpl::SyncChildren(BodyProxy& body, std::uint64_t since, bool p
     }
 }
 
-void PhysicsWorldImpl::SyncStandalone(ColliderProxy& proxy) {
-    const Collider& collider = proxy.Owner();
-    btCollisionObject& object = *proxy.Standalone();
-    const int layer = proxy.Object().Layer();
-    if (layer != proxy.seenLayer) {
-        SetLayer(proxy, layer);
+void PhysicsWorldImpl::SyncStandalone(ColliderProxy& proxy, bool layersChanged) {
+    if (layersChanged && proxy.Object().Layer() != proxy.seenLayer) {
+        SetLayer(proxy, proxy.Object().Layer());
     }
     // Most static colliders never move: nothing marks them, and for most of the others their
     // stamps answer without working out the matrix.
@@ -597,6 +596,9 @@ void PhysicsWorldImpl::SyncStandalone(ColliderProxy& proxy) {
         return;
     }
     proxy.seenWorld = world;
+    const Collider& collider = proxy.Owner();
+    btCollisionObject& object = *proxy.Standalone();
+    const int layer = proxy.seenLayer; // as the object is now, after any change above
     const bool solid = object.hasContactResponse();
     if (solid) {
         WakeAround(object);

@@ -95,9 +95,9 @@ private:
     void DropGone();
 
     void SyncParents();
-    void SyncBody(BodyProxy& body, std::uint64_t since);
+    void SyncBody(BodyProxy& body, std::uint64_t since, bool layersChanged);
     void SyncChildren(BodyProxy& body, std::uint64_t since, bool posed);
-    void SyncStandalone(ColliderProxy& proxy);
+    void SyncStandalone(ColliderProxy& proxy, bool layersChanged);
     void Teleport(BodyProxy& body, const glm::vec3& position, const glm::quat& rotation);
     void ApplyMove(BodyProxy& body);
     void WriteBack();
@@ -141,6 +141,8 @@ private:
     std::unordered_map<const Transform*, Followers> followers_;
     std::vector<Transform*> chainScratch_;
     std::vector<ColliderProxy*> moved_;
+    // GameObject::LayerChanges() at the last sync: while it stands, no collider's layer moved.
+    std::uint64_t layersSeenAt_ = static_cast<std::uint64_t>(-1);
     // Dynamic bodies in Bullet's world: without any, there is nothing to wake.
     std::size_t dynamicBodies_ = 0;
     // The newest transform stamp when the last sync began: anything changed since is newer.

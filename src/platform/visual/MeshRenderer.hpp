@@ -66,12 +66,12 @@ public:
 
     PreviewTint Preview() const { return preview_; }
     void SetPreview(PreviewTint tint) { preview_ = tint; }
+    // The colour drawn: the preview's tint while previewing, else Color().
+    glm::vec4 DrawColor() const;
 
     // In a hand of the figure it sits under, placed as that hand rests with the arm hanging.
     HeldHand HeldIn() const { return heldIn_; }
     void SetHeldIn(HeldHand hand) { heldIn_ = hand; }
-    // The colour drawn: the preview's tint while previewing, else Color().
-    glm::vec4 DrawColor() const;
 
     // Objects with equal keys are drawn together in one instanced call.
     BatchKey Key() const;
