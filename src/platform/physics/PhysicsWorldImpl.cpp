@@ -701,6 +701,22 @@ void PhysicsWorldImpl::Unfollow(const Transform* transform, Role role, BodyProxy
     }
 }
 
+template <typename Holds>
+void PhysicsWorldImpl::Refollow(std::vector<Transform*>& kept, std::vector<Transform*>& now, Holds holds,
+                                Role role, BodyProxy* body, ColliderProxy* standalone) {
+    for (Transform* t : kept) {
+        if (!holds(now, t)) {
+            Unfollow(t, role, body, standalone);
+        }
+    }
+    for (Transform* t : now) {
+        if (!holds(kept, t)) {
+            Follow(*t, role, body, standalone);
+        }
+    }
+    kept.swap(now);
+}
+
 void PhysicsWorldImpl::FollowPath(Transform& from, std::vector<Transform*>& path, Role role, BodyProxy* body,
                                   ColliderProxy* standalone) {
     DropGone();
@@ -712,20 +728,13 @@ void PhysicsWorldImpl::FollowPath(Transform& from, std::vector<Transform*>& path
     if (now == path) {
         return;
     }
-    const auto in = [](const std::vector<Transform*>& list, const Transform* t) {
-        return std::find(list.begin(), list.end(), t) != list.end();
-    };
-    for (Transform* t : path) {
-        if (!in(now, t)) {
-            Unfollow(t, role, body, standalone);
-        }
-    }
-    for (Transform* t : now) {
-        if (!in(path, t)) {
-            Follow(*t, role, body, standalone);
-        }
-    }
-    path.swap(now);
+    // A path to the root is a handful of transforms: looking through it beats sorting it.
+    Refollow(
+        path, now,
+        [](const std::vector<Transform*>& list, const Transform* t) {
+            return std::find(list.begin(), list.end(), t) != list.end();
+        },
+        role, body, standalone);
 }
 
 void PhysicsWorldImpl::FollowParts(BodyProxy& body) {
@@ -751,17 +760,12 @@ void PhysicsWorldImpl::FollowParts(BodyProxy& body) {
     if (chain == body.chain) {
         return;
     }
-    for (Transform* t : body.chain) {
-        if (!std::binary_search(chain.begin(), chain.end(), t)) {
-            Unfollow(t, Role::Parts, &body, nullptr);
-        }
-    }
-    for (Transform* t : chain) {
-        if (!std::binary_search(body.chain.begin(), body.chain.end(), t)) {
-            Follow(*t, Role::Parts, &body, nullptr);
-        }
-    }
-    body.chain.swap(chain);
+    Refollow(
+        body.chain, chain,
+        [](const std::vector<Transform*>& list, const Transform* t) {
+            return std::binary_search(list.begin(), list.end(), t);
+        },
+        Role::Parts, &body, nullptr);
 }
 
 void PhysicsWorldImpl::ForgetChains(BodyProxy& body) {

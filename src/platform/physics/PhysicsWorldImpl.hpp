@@ -89,6 +89,11 @@ private:
     void FollowPath(Transform& from, std::vector<Transform*>& path, Role role, BodyProxy* body,
                     ColliderProxy* standalone);
     void FollowParts(BodyProxy& body);
+    // From the transforms kept to those followed now: lets go of what left, follows what came,
+    // and keeps now's list (now is left with the old one). Holds(list, t): whether list has t.
+    template <typename Holds>
+    void Refollow(std::vector<Transform*>& kept, std::vector<Transform*>& now, Holds holds, Role role,
+                  BodyProxy* body, ColliderProxy* standalone);
     void ForgetChains(BodyProxy& body);
     void ForgetChain(ColliderProxy& proxy);
     void MarkFollowers(const Transform& transform);
