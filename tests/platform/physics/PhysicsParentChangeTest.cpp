@@ -29,6 +29,14 @@ protected:
         return hit.has_value() ? hit->object : nullptr;
     }
 
+    // Moves a transform under another parent and destroys its old one (or an object above it),
+    // all between two steps.
+    void MoveAndDestroy(GameObject& moved, GameObject& parent, GameObject& destroyed) {
+        moved.GetTransform().SetParent(&parent.GetTransform(), false);
+        t.GetScene().Destroy(destroyed);
+        t.GetScene().Tick(0.0f);
+    }
+
     PhysicsTestWorld t;
 };
 
@@ -49,9 +57,7 @@ TEST_F(PhysicsParentChangeTest, AnItemFollowsTheBoardsAndSlotsBetweenItAndItsShe
     EXPECT_EQ(At({2.0f, 0.0f, 0.0f}), nullptr) << "nothing is left where it was";
 
     // The slot moves to the other board, and its first board is destroyed before the next step.
-    slot.GetTransform().SetParent(&other.GetTransform(), false);
-    t.GetScene().Destroy(board);
-    t.GetScene().Tick(0.0f);
+    MoveAndDestroy(slot, other, board);
     t.Run(1);
     EXPECT_EQ(At({2.0f, 0.0f, 4.0f}), &item);
     EXPECT_EQ(At({0.0f, 0.0f, -2.0f}), nullptr);
@@ -87,9 +93,7 @@ TEST_F(PhysicsParentChangeTest, StaticCollidersFollowEveryPlainTransformAboveThe
 
     // One collider moves under another root while its group goes before the next step; what is
     // then made in the freed memory must be followed like anything else.
-    a.GetTransform().SetParent(&moved.GetTransform(), false);
-    t.GetScene().Destroy(group);
-    t.GetScene().Tick(0.0f);
+    MoveAndDestroy(a, moved, group);
     GameObject& fresh = Plain("fresh", &moved.GetTransform(), {-3.0f, 0.0f, 0.0f});
     const GameObject& d = Box("d", fresh.GetTransform(), {0.0f, 0.0f, 0.0f});
     t.Run(1);
@@ -140,9 +144,7 @@ TEST_F(PhysicsParentChangeTest, ABodyFollowsThePlainTransformsAboveIt) {
     EXPECT_NEAR(hit->point.y, 0.4f, 1e-3f);
 
     // Moved to another root whose old one is destroyed before the next step.
-    cart.GetTransform().SetParent(&annex.GetTransform(), false);
-    t.GetScene().Destroy(hall);
-    t.GetScene().Tick(0.0f);
+    MoveAndDestroy(cart, annex, hall);
     t.Run(1);
     EXPECT_EQ(At({1.0f, 0.0f, 10.0f}), &load);
     t.Run(3);
