@@ -8,6 +8,8 @@
 #include "platform/visual/Camera.hpp"
 #include "support/TestCatalog.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
@@ -80,6 +82,35 @@ void TestScene::TapCentre() {
     Frame();
     Input().Release(90, centre);
     Frame();
+}
+
+std::string TestScene::WhyUnreachable(const Widget& widget) {
+    if (!widget.ActiveInHierarchy()) {
+        return "'" + widget.Name() + "' is not shown";
+    }
+    Canvas& canvas = GetCanvas();
+    const glm::vec2 centre = widget.ScreenRect().Center();
+    const glm::vec2 size = canvas.CanvasSize();
+    if (centre.x < 0.0f || centre.y < 0.0f || centre.x > size.x || centre.y > size.y) {
+        return "'" + widget.Name() + "' lies off the screen";
+    }
+    const Widget* target = canvas.PointerTargetAt(centre);
+    if (target == &widget) {
+        return {};
+    }
+    return "a press on '" + widget.Name() + "' goes to " +
+           (target == nullptr ? std::string("the world") : "'" + target->Name() + "'");
+}
+
+bool TestScene::Press(const Widget& widget) {
+    const std::string why = WhyUnreachable(widget);
+    EXPECT_EQ(why, "") << "pressing '" << widget.Name() << "'";
+    const glm::vec2 point = GetCanvas().CanvasToScreen(widget.ScreenRect().Center());
+    Input().Press(92, point);
+    Frame();
+    Input().Release(92, point);
+    Frame();
+    return why.empty();
 }
 
 void TestScene::HoldCentre(float seconds) {

@@ -13,6 +13,7 @@
 namespace qm {
 class Canvas;
 class TouchInput;
+class Widget;
 struct Catalog;
 struct StoreLayout;
 } // namespace qm
@@ -62,6 +63,14 @@ public:
     // A finger at the screen centre: a quick tap, or a press held for a while, then lifted.
     void TapCentre();
     void HoldCentre(float seconds);
+
+    // Presses a screen widget as a finger does: down at the centre of where it shows on the
+    // screen, a frame, up, a frame. Fails the test, naming the widget and what took the press,
+    // when the press would not reach it (covered, inactive, off the screen); the press is made
+    // anyway, so the test goes on to see what a player would get. False when it failed.
+    bool Press(const Widget& widget);
+    // Empty when a press at the widget's centre reaches it, else what stands in the way.
+    std::string WhyUnreachable(const Widget& widget);
 
     // One frame: the widgets take their touches, the scene runs, the touches age by a frame.
     void Frame(float seconds = kFrame);

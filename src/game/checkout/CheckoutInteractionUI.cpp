@@ -63,8 +63,9 @@ CheckoutInteractionUI::CheckoutInteractionUI(Canvas& canvas) : canvas_(canvas) {
 
 void CheckoutInteractionUI::Awake() {
     auto& screen = canvas_.AddChild<FadeGroup>("CheckoutInteractionUI");
+    // The screen itself takes no pointers, so a tap between its panels still reaches the counter;
+    // it must still let pointers down to its buttons.
     screen.StretchToParent();
-    screen.SetBlocksRaycasts(false);
     screen_ = &screen;
     leaveButton_ = &AddButton(screen, "Leave", "Leave", {0.0f, -40.0f}, {220.0f, 80.0f});
     leaveButton_->SetAnchor({1.0f, 1.0f});

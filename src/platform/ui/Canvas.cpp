@@ -56,6 +56,10 @@ Widget* Canvas::HitTest(glm::vec2 canvasPoint) const {
     return HitNode(*this, canvasPoint, 1.0f);
 }
 
+Widget* Canvas::PointerTargetAt(glm::vec2 canvasPoint) const {
+    return PointerHandlerFor(HitTest(canvasPoint));
+}
+
 bool Canvas::Pointer(int pointerId, TouchPhase phase, glm::vec2 screenPosition) {
     const PointerEvent event = MakeEvent(pointerId, screenPosition);
     const auto it = captures_.find(pointerId);

@@ -41,6 +41,9 @@ public:
     // faded out (a blocking fade group keeps its subtree hit while faded) and not under a
     // fade group that lets pointers through. Later siblings and deeper children win.
     Widget* HitTest(glm::vec2 canvasPoint) const;
+    // The widget that a press at the point would go to (the hit widget or the nearest ancestor
+    // that handles pointers), or null when the press would reach the world.
+    Widget* PointerTargetAt(glm::vec2 canvasPoint) const;
 
     // Routes one pointer step and tells whether the widgets took it (the rest goes to the
     // world). A press on a widget keeps the pointer until it ends, wherever it moves.

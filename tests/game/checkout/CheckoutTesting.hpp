@@ -140,10 +140,11 @@ protected:
         ASSERT_EQ(Counter().CurrentState(), Checkout::State::Payment);
     }
 
+    // Through the pointer at the button's place on the screen, as a player presses it, once
+    // the panel has slid in (a button still covered or away after a second fails).
     void Press(Button& button) {
-        ASSERT_TRUE(button.ActiveInHierarchy()) << button.Name();
-        button.Click();
-        game.Frame();
+        game.RunUntil([&] { return game.WhyUnreachable(button).empty(); }, 1.0f);
+        game.Press(button);
     }
 
     TestScene game;
