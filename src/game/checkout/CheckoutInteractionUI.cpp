@@ -41,14 +41,18 @@ Button& AddButton(Widget& parent, const std::string& name, const char* text, glm
     return button;
 }
 
-Image& AddPanel(Widget& parent, const char* name, glm::vec2 size) {
-    auto& panel = parent.AddChild<Image>(name);
+// A payment panel: a fade group (so it can let pointers through while it slides in) over its
+// backdrop, the backdrop first so the buttons added later lie on top of it.
+FadeGroup& AddPanel(Widget& parent, const char* name, glm::vec2 size) {
+    auto& panel = parent.AddChild<FadeGroup>(name);
     panel.SetAnchor({0.5f, 0.0f});
     panel.SetPivot({0.5f, 0.0f});
     panel.SetSize(size);
-    panel.SetColor(ScreenStyle::Panel);
-    panel.SetCornerRadius(ScreenStyle::CornerRadius);
-    panel.SetBorder(2.0f, ScreenStyle::PanelBorder);
+    auto& backdrop = panel.AddChild<Image>("Backdrop");
+    backdrop.StretchToParent();
+    backdrop.SetColor(ScreenStyle::Panel);
+    backdrop.SetCornerRadius(ScreenStyle::CornerRadius);
+    backdrop.SetBorder(2.0f, ScreenStyle::PanelBorder);
     panel.SetActive(false);
     return panel;
 }
@@ -84,7 +88,7 @@ void CheckoutInteractionUI::Awake() {
 }
 
 void CheckoutInteractionUI::BuildCashPanel() {
-    Image& panel = AddPanel(*screen_, "CashPaymentUI", {5 * kKey.x + 6 * kGap, 3 * kKey.y + 4 * kGap});
+    FadeGroup& panel = AddPanel(*screen_, "CashPaymentUI", {5 * kKey.x + 6 * kGap, 3 * kKey.y + 4 * kGap});
     cashPaymentUI_ = &panel;
     for (int i = 0; i < kCashKindCount; ++i) {
         cashButtons_[static_cast<std::size_t>(i)] =
@@ -104,7 +108,7 @@ void CheckoutInteractionUI::BuildCashPanel() {
 }
 
 void CheckoutInteractionUI::BuildCardPanel() {
-    Image& panel = AddPanel(*screen_, "CardPaymentUI", {3 * kKey.x + 4 * kGap, 6 * kKey.y + 7 * kGap});
+    FadeGroup& panel = AddPanel(*screen_, "CardPaymentUI", {3 * kKey.x + 4 * kGap, 6 * kKey.y + 7 * kGap});
     cardPaymentUI_ = &panel;
     auto& display = panel.AddChild<Label>("CardTotalAmount", "$");
     display.SetAnchor({0.5f, 1.0f});
@@ -266,8 +270,7 @@ void CheckoutInteractionUI::StateChanged(const CheckoutInteraction& unit) {
         leaveButton_->SetActive(false);
         break;
     case Checkout::State::Payment:
-        SlideIn(unit.GetPaymentType() == PaymentType::Cash ? static_cast<Widget&>(*cashPaymentUI_)
-                                                           : static_cast<Widget&>(*cardPaymentUI_));
+        SlideIn(unit.GetPaymentType() == PaymentType::Cash ? *cashPaymentUI_ : *cardPaymentUI_);
         break;
     }
 }
@@ -279,11 +282,14 @@ void CheckoutInteractionUI::CardError() {
     }
 }
 
-void CheckoutInteractionUI::SlideIn(Widget& panel) {
-    Widget* p = &panel;
+void CheckoutInteractionUI::SlideIn(FadeGroup& panel) {
+    FadeGroup* p = &panel;
     const float x = p->AnchoredPosition().x;
     p->SetAnchoredPosition({x, kPanelHiddenY});
     p->SetActive(true);
+    // A press on a moving button would be lifted off somewhere else and lost, so the panel
+    // takes pointers only once it stands still.
+    p->SetBlocksRaycasts(false);
     Scheduler& scheduler = GetScene().GetScheduler();
     scheduler.CancelTarget(p);
     scheduler
@@ -292,7 +298,8 @@ void CheckoutInteractionUI::SlideIn(Widget& panel) {
                    p->SetAnchoredPosition({x, y});
                })
         .SetEase(Ease::OutSine)
-        .SetTarget(p);
+        .SetTarget(p)
+        .OnComplete([p] { p->SetBlocksRaycasts(true); });
 }
 
 MoneyAmountUI& CheckoutInteractionUI::FreeAmountLabel() {

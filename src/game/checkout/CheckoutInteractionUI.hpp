@@ -68,15 +68,15 @@ private:
     void BindCard(CheckoutInteraction& unit);
     void StateChanged(const CheckoutInteraction& unit);
     void CardError();
-    void SlideIn(Widget& panel);
+    void SlideIn(FadeGroup& panel);
     void RefreshTerminal();
     MoneyAmountUI& FreeAmountLabel();
 
     Canvas& canvas_;
     FadeGroup* screen_ = nullptr;
     Button* leaveButton_ = nullptr;
-    Image* cashPaymentUI_ = nullptr;
-    Image* cardPaymentUI_ = nullptr;
+    FadeGroup* cashPaymentUI_ = nullptr;
+    FadeGroup* cardPaymentUI_ = nullptr;
     std::array<Button*, kCashKindCount> cashButtons_{};
     std::array<Button*, kCoinKindCount> coinButtons_{};
     Button* cashUndoButton_ = nullptr;
