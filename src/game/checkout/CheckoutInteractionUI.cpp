@@ -82,9 +82,23 @@ void CheckoutInteractionUI::Awake() {
     autopayButton_->SetPivot({1.0f, 0.0f});
     autopayButton_->SetAnchoredPosition({-40.0f, 40.0f});
     autopayButton_->SetActive(false);
+    BuildPaymentHint();
     labelHolder_ = &screen.AddChild<Widget>("AmountLabels");
     labelHolder_->StretchToParent();
     screen.SetActive(false);
+}
+
+void CheckoutInteractionUI::BuildPaymentHint() {
+    auto& hint = screen_->AddChild<Label>("PaymentHint", kPaymentHintText);
+    hint.SetAnchor({0.5f, 1.0f});
+    hint.SetPivot({0.5f, 1.0f});
+    hint.SetAnchoredPosition({0.0f, -150.0f});
+    hint.SetSize({900.0f, 70.0f});
+    hint.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    hint.SetFontSize(ScreenStyle::TitleSize);
+    hint.SetBold(true);
+    hint.SetActive(false);
+    paymentHint_ = &hint;
 }
 
 void CheckoutInteractionUI::BuildCashPanel() {
@@ -191,6 +205,7 @@ void CheckoutInteractionUI::Bind(CheckoutInteraction& unit) {
             movement->Show();
         }
         leaveButton_->SetActive(false);
+        paymentHint_->SetActive(false);
         screen_->SetActive(false);
     }));
     subscriptions_.push_back(unit.OnStateChanged.Subscribe([this, u] { StateChanged(*u); }));
@@ -256,6 +271,7 @@ void CheckoutInteractionUI::RefreshTerminal() {
 }
 
 void CheckoutInteractionUI::StateChanged(const CheckoutInteraction& unit) {
+    paymentHint_->SetActive(unit.PaymentWaiting());
     switch (unit.CheckoutState()) {
     case Checkout::State::Waiting:
         leaveButton_->SetActive(true);
