@@ -3,6 +3,7 @@
 #include "game/checkout/CheckoutInteraction.hpp"
 #include "game/feedback/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
+#include "game/ordering/DeliveryController.hpp"
 #include "game/player/MovementUI.hpp"
 #include "platform/Format.hpp"
 #include "platform/Scene.hpp"
@@ -22,6 +23,14 @@ constexpr std::array<const char*, kCoinKindCount> kCoinLabels{"1\xC2\xA2", "5\xC
                                                               "25\xC2\xA2", "50\xC2\xA2"};
 constexpr glm::vec2 kKey{120.0f, 80.0f};
 constexpr float kGap = 16.0f;
+
+// The delivery banner would sit over the counter's screen; it steps aside while the counter is
+// worked and comes back afterwards if goods are still on their way.
+void SuppressDeliveryBanner(bool suppressed) {
+    if (DeliveryController* delivery = DeliveryController::Instance()) {
+        delivery->SetBannerSuppressed(suppressed);
+    }
+}
 
 void Click() {
     if (SoundController* sound = SoundController::Instance()) {
@@ -198,6 +207,7 @@ void CheckoutInteractionUI::Bind(CheckoutInteraction& unit) {
         if (MovementUI* movement = MovementUI::Instance()) {
             movement->Hide();
         }
+        SuppressDeliveryBanner(true);
         screen_->SetActive(true);
     }));
     subscriptions_.push_back(unit.OnInteractionEnd.Subscribe([this](Interaction&) {
@@ -207,6 +217,7 @@ void CheckoutInteractionUI::Bind(CheckoutInteraction& unit) {
         leaveButton_->SetActive(false);
         paymentHint_->SetActive(false);
         screen_->SetActive(false);
+        SuppressDeliveryBanner(false);
     }));
     subscriptions_.push_back(unit.OnStateChanged.Subscribe([this, u] { StateChanged(*u); }));
     subscriptions_.push_back(unit.OnCardError.Subscribe([this] { CardError(); }));
