@@ -88,8 +88,9 @@ TEST(SimTest, TheMoneyFollowsTheDailyFiguresOverARun) {
         EXPECT_NEAR(d.balance, balance + d.revenues - d.spending - d.rent - d.tax, 0.02f) << "day " << d.day;
         balance = d.balance;
     }
-    EXPECT_EQ(run.days[0].day, 1);
-    EXPECT_EQ(run.days[2].day, 3);
+    // Numbered as the summary and the clock show them: a new store's first day is Day 00.
+    EXPECT_EQ(run.days[0].day, 0);
+    EXPECT_EQ(run.days[2].day, 2);
     EXPECT_GT(run.days[0].spending, 0.0f) << "the first morning buys the stock";
     EXPECT_EQ(run.troubles.refusedSales, 0);
     EXPECT_EQ(run.troubles.unseen, 0);
