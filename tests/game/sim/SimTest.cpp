@@ -281,6 +281,11 @@ TEST(SimReportTest, APlotPerFigureWithAPointPerDayAndNoScript) {
     EXPECT_EQ(count("<script"), 0);
     EXPECT_EQ(count("http://") - count("http://www.w3.org/2000/svg"), 0) << "nothing fetched";
     EXPECT_NE(html.find("$370.00"), std::string::npos) << "the last balance in the table";
+    // The axes are labelled between their ends: the balance of 250..370 over 0..400 in hundreds,
+    // and every one of the days 1..4.
+    for (const char* tick : {">100</text>", ">200</text>", ">300</text>", ">2</text>", ">3</text>"}) {
+        EXPECT_NE(html.find(tick), std::string::npos) << tick;
+    }
 }
 
 struct SimArgs {
