@@ -18,9 +18,11 @@
 #include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FadeGroup.hpp"
+#include "platform/ui/Label.hpp"
 #include "platform/visual/Camera.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -40,6 +42,23 @@ DaySummaryUI& Summary(Scene& scene) {
 
 CheckoutInteractionUI& CounterScreen(Scene& scene) {
     return *scene.FindComponent<CheckoutInteractionUI>();
+}
+
+// The day number as the summary's title shows it ("Day 00" for a new store's first day), so a
+// run's reports number days as the player reads them; a title without a number falls back to the
+// summary's own rule.
+int ShownDay(const DaySummaryUI& summary) {
+    const std::string& title = summary.DayText().Text();
+    std::size_t k = title.find_first_of("0123456789");
+    if (k == std::string::npos) {
+        return DayNightManager::Instance()->CurrentDay() - 1;
+    }
+    int day = 0;
+    for (const std::size_t end = std::min(title.size(), k + 9);
+         k < end && std::isdigit(static_cast<unsigned char>(title[k])) != 0; ++k) {
+        day = day * 10 + (title[k] - '0');
+    }
+    return day;
 }
 
 bool Working() {
@@ -262,7 +281,7 @@ bool AutoPlayer::Settle(DayFigures& figures) {
     }
     // The figures as the summary shows them, before the day is charged.
     const DailyStatisticsManager& stats = *DailyStatisticsManager::Instance();
-    figures.day = DayNightManager::Instance()->CurrentDay();
+    figures.day = ShownDay(summary);
     figures.customers = stats.TotalCustomers();
     figures.revenues = stats.TotalRevenues();
     figures.spending = stats.TotalSpending();

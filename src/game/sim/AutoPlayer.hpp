@@ -30,7 +30,7 @@ class AutoPlayer {
 public:
     // One settled day, as its summary showed it.
     struct DayFigures {
-        int day = 0; // the day that ended (1 for the first)
+        int day = 0; // the day that ended, as its summary titles it (0 for a new store's first)
         int customers = 0;
         float revenues = 0.0f;
         float spending = 0.0f;

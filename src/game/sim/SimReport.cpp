@@ -1,5 +1,6 @@
 #include "game/sim/SimReport.hpp"
 
+#include "game/sim/AxisTicks.hpp"
 #include "platform/Format.hpp"
 
 #include <algorithm>
@@ -21,50 +22,69 @@ std::string Num(float value) {
     return text;
 }
 
-// A line plot of one figure over the days, with its range written on the axis.
+constexpr int kMostValueTicks = 6;
+constexpr int kMostDayTicks = 8;
+constexpr float kTickLength = 4.0f;
+
+std::string Line(float x1, float y1, float x2, float y2, const char* stroke) {
+    return "<line x1=\"" + Num(x1) + "\" y1=\"" + Num(y1) + "\" x2=\"" + Num(x2) + "\" y2=\"" + Num(y2) +
+           "\" stroke=\"" + stroke + "\"/>\n";
+}
+
+std::string Text(float x, float y, const char* anchor, const std::string& text) {
+    return "<text x=\"" + Num(x) + "\" y=\"" + Num(y) + "\" font-size=\"11\" text-anchor=\"" + anchor +
+           "\">" + text + "</text>\n";
+}
+
+// A line plot of one figure over the days. Both axes carry round ticks with faint grid lines, so
+// a point can be read off between the ends.
 std::string Plot(const char* title, const std::vector<AutoPlayer::DayFigures>& days,
-                 const std::function<float(const AutoPlayer::DayFigures&)>& value) {
+                 const std::function<float(const AutoPlayer::DayFigures&)>& value, bool counted) {
     float lo = 0.0f;
     float hi = 1.0f;
     for (const auto& d : days) {
         lo = std::min(lo, value(d));
         hi = std::max(hi, value(d));
     }
-    const float span = hi - lo > 1e-6f ? hi - lo : 1.0f;
+    const AxisTicks valueTicks = AxisTicks::Cover(lo, hi, kMostValueTicks, counted);
+    const float firstDay = days.empty() ? 0.0f : static_cast<float>(days.front().day);
+    const float lastDay = days.empty() ? 0.0f : static_cast<float>(days.back().day);
+    const AxisTicks dayTicks = AxisTicks::Cover(firstDay, lastDay, kMostDayTicks, true);
     const float plotW = kWidth - 2.0f * kMargin;
     const float plotH = kHeight - 2.0f * kMargin;
-    auto x = [&](std::size_t i) {
-        return kMargin + (days.size() > 1
-                              ? plotW * static_cast<float>(i) / static_cast<float>(days.size() - 1)
-                              : plotW * 0.5f);
+    const float left = kMargin;
+    const float bottom = kHeight - kMargin;
+    auto x = [&](float day) {
+        return left + plotW * (day - dayTicks.First()) / (dayTicks.Last() - dayTicks.First());
     };
-    auto y = [&](float v) { return kMargin + plotH * (1.0f - (v - lo) / span); };
-    std::string points;
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        points += Num(x(i)) + "," + Num(y(value(days[i]))) + " ";
-    }
+    auto y = [&](float v) {
+        return bottom - plotH * (v - valueTicks.First()) / (valueTicks.Last() - valueTicks.First());
+    };
     std::string svg = "<h2>" + std::string(title) +
                       "</h2>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(kWidth) +
                       "\" height=\"" + Num(kHeight) + "\" viewBox=\"0 0 " + Num(kWidth) + " " + Num(kHeight) +
                       "\">\n";
     svg += "<rect x=\"0\" y=\"0\" width=\"" + Num(kWidth) + "\" height=\"" + Num(kHeight) +
            "\" fill=\"#fafafa\"/>\n";
-    svg += "<line x1=\"" + Num(kMargin) + "\" y1=\"" + Num(kHeight - kMargin) + "\" x2=\"" +
-           Num(kWidth - kMargin) + "\" y2=\"" + Num(kHeight - kMargin) + "\" stroke=\"#888\"/>\n";
-    svg += "<line x1=\"" + Num(kMargin) + "\" y1=\"" + Num(kMargin) + "\" x2=\"" + Num(kMargin) + "\" y2=\"" +
-           Num(kHeight - kMargin) + "\" stroke=\"#888\"/>\n";
-    svg += "<text x=\"4\" y=\"" + Num(kMargin + 4.0f) + "\" font-size=\"11\">" + Num(hi) + "</text>\n";
-    svg +=
-        "<text x=\"4\" y=\"" + Num(kHeight - kMargin + 4.0f) + "\" font-size=\"11\">" + Num(lo) + "</text>\n";
-    if (!days.empty()) {
-        svg += "<text x=\"" + Num(kMargin) + "\" y=\"" + Num(kHeight - kMargin + 16.0f) +
-               "\" font-size=\"11\">day " + std::to_string(days.front().day) + "</text>\n";
-        svg += "<text x=\"" + Num(kWidth - kMargin - 30.0f) + "\" y=\"" + Num(kHeight - kMargin + 16.0f) +
-               "\" font-size=\"11\">day " + std::to_string(days.back().day) + "</text>\n";
+    for (const float v : valueTicks.values) {
+        svg += Line(left, y(v), kWidth - kMargin, y(v), "#e4e4e4");
+        svg += Line(left - kTickLength, y(v), left, y(v), "#888");
+        svg += Text(left - kTickLength - 2.0f, y(v) + 4.0f, "end", valueTicks.Label(v));
+    }
+    for (const float day : dayTicks.values) {
+        svg += Line(x(day), bottom, x(day), bottom + kTickLength, "#888");
+        svg += Text(x(day), bottom + kTickLength + 12.0f, "middle", dayTicks.Label(day));
+    }
+    svg += Text(kWidth - kMargin, bottom + kTickLength + 26.0f, "end", "day");
+    svg += Line(left, bottom, kWidth - kMargin, bottom, "#888");
+    svg += Line(left, kMargin, left, bottom, "#888");
+    std::string points;
+    for (const auto& d : days) {
+        points += Num(x(static_cast<float>(d.day))) + "," + Num(y(value(d))) + " ";
     }
     svg += "<polyline fill=\"none\" stroke=\"#2a6fdb\" stroke-width=\"2\" points=\"" + points + "\"/>\n";
-    for (std::size_t i = 0; i < days.size(); ++i) {
-        svg += "<circle cx=\"" + Num(x(i)) + "\" cy=\"" + Num(y(value(days[i]))) +
+    for (const auto& d : days) {
+        svg += "<circle cx=\"" + Num(x(static_cast<float>(d.day))) + "\" cy=\"" + Num(y(value(d))) +
                "\" r=\"3\" fill=\"#2a6fdb\"/>\n";
     }
     return svg + "</svg>\n";
@@ -91,10 +111,14 @@ std::string SimReportHtml(const std::vector<AutoPlayer::DayFigures>& days) {
                        "td,th{border:1px solid #ccc;padding:2px 8px;text-align:right}</style></head><body>\n"
                        "<h1>Quillmere sim: " +
                        std::to_string(days.size()) + " days</h1>\n";
-    html += Plot("Balance ($)", days, [](const auto& d) { return d.balance; });
-    html += Plot("Revenue ($)", days, [](const auto& d) { return d.revenues; });
-    html += Plot("Customers", days, [](const auto& d) { return static_cast<float>(d.customers); });
-    html += Plot("Store level", days, [](const auto& d) { return static_cast<float>(d.level); });
+    html += Plot(
+        "Balance ($)", days, [](const auto& d) { return d.balance; }, false);
+    html += Plot(
+        "Revenue ($)", days, [](const auto& d) { return d.revenues; }, false);
+    html += Plot(
+        "Customers", days, [](const auto& d) { return static_cast<float>(d.customers); }, true);
+    html += Plot(
+        "Store level", days, [](const auto& d) { return static_cast<float>(d.level); }, true);
     html += Table(days);
     return html + "</body></html>\n";
 }

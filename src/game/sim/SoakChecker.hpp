@@ -22,7 +22,7 @@ namespace qm {
 // what was expected, what was found, and the day and time it happened.
 class SoakChecker : public Component {
 public:
-    static constexpr int kSteadyFromDay = 3; // pools may grow over the first two days
+    static constexpr int kSteadyFromDay = 2; // pools may grow over the first two days, 00 and 01
     static constexpr std::size_t kMaxFailures = 50;
 
     // A new object in the scene carrying the checker; it starts watching with the next frame.

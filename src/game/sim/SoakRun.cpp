@@ -93,9 +93,10 @@ bool SoakRun::Play() {
                             5;
         }
         AutoPlayer::DayFigures figures;
+        const int shownDay = DayNightManager::Instance()->CurrentDay(); // the clock's "Day {0:00}"
         if (!player_->PlayDay(figures)) {
             checker_->CheckNow();
-            unplayed_.push_back("day " + std::to_string(k + 1) +
+            unplayed_.push_back("day " + std::to_string(shownDay) +
                                 " could not be played to its end (game second " +
                                 std::to_string(static_cast<long long>(scene_->GetTime().time)) + ")");
             return false;

@@ -276,13 +276,15 @@ void BoxInteraction::TakeItem() {
     if (box == nullptr || !box->IsOpen() || slot == nullptr) {
         return;
     }
-    if (box->IsFull()) {
-        Refuse(kBoxFull, holdingToTake_);
-        return;
-    }
+    // Another product is the refusal that room in the box would not cure, so it is told before
+    // fullness: a full box of another product would otherwise send the player to empty it for nothing.
     const int slotProduct = slot->GetDisplayProductQuantity()->productID;
     if (!slot->IsEmpty() && !box->IsEmpty() && slotProduct != GetProductId()) {
         Refuse(kProductMismatch, holdingToTake_);
+        return;
+    }
+    if (box->IsFull()) {
+        Refuse(kBoxFull, holdingToTake_);
         return;
     }
     if (slot->IsEmpty()) {

@@ -88,8 +88,9 @@ TEST(SimTest, TheMoneyFollowsTheDailyFiguresOverARun) {
         EXPECT_NEAR(d.balance, balance + d.revenues - d.spending - d.rent - d.tax, 0.02f) << "day " << d.day;
         balance = d.balance;
     }
-    EXPECT_EQ(run.days[0].day, 1);
-    EXPECT_EQ(run.days[2].day, 3);
+    // Numbered as the summary and the clock show them: a new store's first day is Day 00.
+    EXPECT_EQ(run.days[0].day, 0);
+    EXPECT_EQ(run.days[2].day, 2);
     EXPECT_GT(run.days[0].spending, 0.0f) << "the first morning buys the stock";
     EXPECT_EQ(run.troubles.refusedSales, 0);
     EXPECT_EQ(run.troubles.unseen, 0);
@@ -280,6 +281,11 @@ TEST(SimReportTest, APlotPerFigureWithAPointPerDayAndNoScript) {
     EXPECT_EQ(count("<script"), 0);
     EXPECT_EQ(count("http://") - count("http://www.w3.org/2000/svg"), 0) << "nothing fetched";
     EXPECT_NE(html.find("$370.00"), std::string::npos) << "the last balance in the table";
+    // The axes are labelled between their ends: the balance of 250..370 over 0..400 in hundreds,
+    // and every one of the days 1..4.
+    for (const char* tick : {">100</text>", ">200</text>", ">300</text>", ">2</text>", ">3</text>"}) {
+        EXPECT_NE(html.find(tick), std::string::npos) << tick;
+    }
 }
 
 struct SimArgs {

@@ -167,7 +167,10 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"TakingIntoAFullBox", false, test::kVelvet, BoxSize::_15x15x15,
                                   test::kVelvet, -1, true, "Box is full!"},
                       RefusalCase{"TakingAnotherProduct", false, test::kVelvet, BoxSize::_15x15x15,
-                                  test::kTidewater, 5, true, "Product type doesn't match!"}),
+                                  test::kTidewater, 5, true, "Product type doesn't match!"},
+                      RefusalCase{"TakingAnotherProductIntoAFullBox", false, test::kVelvet,
+                                  BoxSize::_15x15x15, test::kTidewater, -1, true,
+                                  "Product type doesn't match!"}),
     [](const auto& info) { return info.param.name; });
 
 struct StorageRefusalCase {
