@@ -122,8 +122,14 @@ std::string TestScene::WhyUnreachable(const Widget& widget) {
     if (target == &widget) {
         return {};
     }
-    return "a press on " + Named(widget) + " goes to " +
-           (target == nullptr ? std::string("the world") : Named(*target));
+    if (target != nullptr) {
+        return "a press on " + Named(widget) + " goes to " + Named(*target);
+    }
+    // Something that takes presses and does nothing with them, like a modal screen's backdrop.
+    if (const Widget* cover = canvas.HitTest(centre)) {
+        return Named(widget) + " is covered by " + Named(*cover);
+    }
+    return "a press on " + Named(widget) + " goes to the world";
 }
 
 bool TestScene::Press(const Widget& widget) {
