@@ -4,15 +4,15 @@
 #include "game/player/PlayerController.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "platform/input/TouchInput.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/visual/Camera.hpp"
 #include "support/TestCatalog.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <gtest/gtest.h>
 
 namespace qm::test {
 
@@ -84,22 +84,52 @@ void TestScene::TapCentre() {
     Frame();
 }
 
+namespace {
+
+// The widget's name with its parent's, enough to tell one row's button from another's.
+std::string Named(const Widget& widget) {
+    const Widget* parent = widget.Parent();
+    const bool shortPath = parent == nullptr || parent->Parent() == nullptr;
+    return "'" + (shortPath ? widget.Name() : parent->Name() + "/" + widget.Name()) + "'";
+}
+
+// The nearest ancestor that clips its children and hides the point, if any.
+const Widget* ClippingAway(const Widget& widget, glm::vec2 point) {
+    for (const Widget* w = widget.Parent(); w != nullptr; w = w->Parent()) {
+        if (w->ClipsChildren() && !w->ContainsPoint(point)) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 std::string TestScene::WhyUnreachable(const Widget& widget) {
     if (!widget.ActiveInHierarchy()) {
-        return "'" + widget.Name() + "' is not shown";
+        return Named(widget) + " is not shown";
     }
     Canvas& canvas = GetCanvas();
     const glm::vec2 centre = widget.ScreenRect().Center();
     const glm::vec2 size = canvas.CanvasSize();
     if (centre.x < 0.0f || centre.y < 0.0f || centre.x > size.x || centre.y > size.y) {
-        return "'" + widget.Name() + "' lies off the screen";
+        return Named(widget) + " lies off the screen";
+    }
+    if (const Widget* clip = ClippingAway(widget, centre)) {
+        return Named(widget) + " is scrolled out of view in " + Named(*clip);
     }
     const Widget* target = canvas.PointerTargetAt(centre);
     if (target == &widget) {
         return {};
     }
-    return "a press on '" + widget.Name() + "' goes to " +
-           (target == nullptr ? std::string("the world") : "'" + target->Name() + "'");
+    if (target != nullptr) {
+        return "a press on " + Named(widget) + " goes to " + Named(*target);
+    }
+    // Something that takes presses and does nothing with them, like a modal screen's backdrop.
+    if (const Widget* cover = canvas.HitTest(centre)) {
+        return Named(widget) + " is covered by " + Named(*cover);
+    }
+    return "a press on " + Named(widget) + " goes to the world";
 }
 
 bool TestScene::Press(const Widget& widget) {
@@ -111,6 +141,77 @@ bool TestScene::Press(const Widget& widget) {
     Input().Release(92, point);
     Frame();
     return why.empty();
+}
+
+bool TestScene::PressEnabled(const Button& button) {
+    const bool enabled = button.IsInteractable();
+    EXPECT_TRUE(enabled) << "'" << button.Name() << "' is greyed out";
+    return Press(button) && enabled;
+}
+
+::testing::AssertionResult TestScene::WaitUntilReachable(const Widget& widget, float limitSeconds) {
+    if (RunUntil([&] { return WhyUnreachable(widget).empty(); }, limitSeconds)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << WhyUnreachable(widget);
+}
+
+namespace {
+
+// The nearest ancestor that clips its children: the viewport of the list the widget is in.
+const Widget* Viewport(const Widget& widget) {
+    for (const Widget* w = widget.Parent(); w != nullptr; w = w->Parent()) {
+        if (w->ClipsChildren()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void TestScene::Drag(glm::vec2 fromCanvas, glm::vec2 toCanvas) {
+    constexpr int kSteps = 6;
+    Canvas& canvas = GetCanvas();
+    Input().Press(93, canvas.CanvasToScreen(fromCanvas));
+    Frame();
+    for (int i = 1; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(kSteps);
+        Input().Move(93, canvas.CanvasToScreen(fromCanvas + (toCanvas - fromCanvas) * t));
+        Frame();
+    }
+    Input().Release(93, canvas.CanvasToScreen(toCanvas));
+    Frame();
+}
+
+bool TestScene::ScrollIntoView(const Widget& widget) {
+    constexpr int kMostDrags = 20;
+    constexpr float kMargin = 4.0f;
+    const Widget* view = Viewport(widget);
+    if (view == nullptr) {
+        return true;
+    }
+    for (int i = 0; i < kMostDrags; ++i) {
+        const Rect shown = view->ScreenRect();
+        const Rect rect = widget.ScreenRect();
+        // A finger moving up shows what lies below; one stroke is at most most of the view.
+        float lift = 0.0f;
+        if (rect.min.y < shown.min.y) {
+            lift = shown.min.y - rect.min.y + kMargin;
+        } else if (rect.max.y > shown.max.y) {
+            lift = shown.max.y - rect.max.y - kMargin;
+        } else {
+            return true;
+        }
+        const float reach = shown.Size().y * 0.8f;
+        lift = std::clamp(lift, -reach, reach);
+        const float x = shown.Center().x;
+        const float from =
+            lift > 0.0f ? shown.min.y + shown.Size().y * 0.1f : shown.max.y - shown.Size().y * 0.1f;
+        Drag({x, from}, {x, from + lift});
+    }
+    ADD_FAILURE() << "dragging " << Named(*view) << " does not bring " << Named(widget) << " into view";
+    return false;
 }
 
 void TestScene::HoldCentre(float seconds) {

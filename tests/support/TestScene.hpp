@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace qm {
+class Button;
 class Canvas;
 class TouchInput;
 class Widget;
@@ -71,6 +73,17 @@ public:
     bool Press(const Widget& widget);
     // Empty when a press at the widget's centre reaches it, else what stands in the way.
     std::string WhyUnreachable(const Widget& widget);
+    // Presses a button a player means to use: fails, as Press does, when the press would not
+    // reach it, and also when it shows greyed out, so the press would do nothing.
+    bool PressEnabled(const Button& button);
+    // Drags the list the widget sits in, with a finger as a player does, until the widget is
+    // wholly in its view; false (with a failure) when the list will not bring it there.
+    bool ScrollIntoView(const Widget& widget);
+    // A finger put down at one canvas point, slid to another over a few frames, and lifted.
+    void Drag(glm::vec2 fromCanvas, glm::vec2 toCanvas);
+    // Runs frames, as a player waits for a panel to slide or fade in, until a press at the
+    // widget's centre reaches it; false (naming what stands in the way) when the limit passed.
+    ::testing::AssertionResult WaitUntilReachable(const Widget& widget, float limitSeconds = 1.0f);
 
     // One frame: the widgets take their touches, the scene runs, the touches age by a frame.
     void Frame(float seconds = kFrame);

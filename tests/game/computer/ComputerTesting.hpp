@@ -12,6 +12,7 @@
 #include "game/computer/LicensePurchaseSingleUI.hpp"
 #include "game/computer/ManageTabUI.hpp"
 #include "game/computer/OrderPortalUI.hpp"
+#include "game/computer/PanelTabUI.hpp"
 #include "game/computer/ProductPurchaseSingleUI.hpp"
 #include "game/computer/RecyclableProductScroller.hpp"
 #include "game/computer/StoreTabUI.hpp"
@@ -56,7 +57,7 @@ protected:
         ASSERT_TRUE(Screen().IsPortalShown());
     }
 
-    void Leave() { ASSERT_TRUE(ComputerInteractionUI::Instance()->LeaveButton().Click()); }
+    void Leave() { ASSERT_TRUE(game.PressEnabled(ComputerInteractionUI::Instance()->LeaveButton())); }
 
     static ComputerInteraction& Pc() { return *ComputerInteraction::Instance(); }
     static ComputerCanvasUI& Screen() { return *ComputerCanvasUI::Instance(); }
@@ -87,20 +88,51 @@ protected:
         return at;
     }
 
-    static LicensePurchaseSingleUI& LicenseRow(int licenseID) {
+    // A row of one of the portal's lists, dragged into view as a player scrolls to it.
+    template <typename Row>
+    Row& Shown(Row& row) {
+        game.ScrollIntoView(row);
+        return row;
+    }
+
+    // Presses a portal button once it has slid or faded in, as a player waits for it.
+    void PressWhenShown(const Button& button) {
+        ASSERT_TRUE(game.WaitUntilReachable(button));
+        ASSERT_TRUE(game.PressEnabled(button));
+    }
+
+    // Opens a tab of the portal, or a sub-tab of its shop, and waits while its panel slides in.
+    void OpenTab(const Button& tab) {
+        ASSERT_TRUE(game.PressEnabled(tab));
+        game.RunFor(OrderPortalUI::kSeconds + 0.05f);
+    }
+    void OpenSubTab(StoreTabUI::Tab tab) { OpenTab(Shop().SubTab(tab).GetButton()); }
+
+    // Whether a toast said this since the given count of toasts.
+    bool ToastSince(std::size_t count, const std::string& message) const {
+        const auto& toasts = game.Toasts();
+        for (std::size_t i = count; i < toasts.size(); ++i) {
+            if (toasts[i].message == message) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    LicensePurchaseSingleUI& LicenseRow(int licenseID) {
         for (LicensePurchaseSingleUI* row : Manage().LicenseRows()) {
             if (row->License().ID == licenseID) {
-                return *row;
+                return Shown(*row);
             }
         }
         ADD_FAILURE() << "no license row " << licenseID;
         return *Manage().LicenseRows().front();
     }
 
-    static FurniturePurchaseSingleUI& FurnitureRow(int furnitureID) {
+    FurniturePurchaseSingleUI& FurnitureRow(int furnitureID) {
         for (FurniturePurchaseSingleUI* row : Shop().FurnitureRows()) {
             if (row->Furniture().ID == furnitureID) {
-                return *row;
+                return Shown(*row);
             }
         }
         ADD_FAILURE() << "no furniture row " << furnitureID;

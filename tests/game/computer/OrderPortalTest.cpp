@@ -45,8 +45,8 @@ TEST_F(OrderPortalTest, AProductInTwoPackagingsGivesTwoCellsWithTheirOwnPrices) 
     ProductPurchaseSingleUI& small = Cell(at[1]);
     EXPECT_EQ(small.UnitPriceText().Text(), "$20.00");
     EXPECT_NE(big.ProductBoxSize(), small.ProductBoxSize());
-    ASSERT_TRUE(small.AddButton().Click());
-    ASSERT_TRUE(Cell(at[0]).AddButton().Click());
+    ASSERT_TRUE(game.PressEnabled(small.AddButton()));
+    ASSERT_TRUE(game.PressEnabled(Cell(at[0]).AddButton()));
     EXPECT_EQ(Cart().GetCartItemsList().size(), 2u);
     EXPECT_FLOAT_EQ(Cart().GetCartTotalCost(), 52.0f);
 }
@@ -77,34 +77,34 @@ TEST_F(OrderPortalTest, LockedProductsComeLastWithoutAnAddButtonUntilTheirLicens
     EXPECT_FALSE(row.PurchaseButton().Interactable());
     StoreLevelController::Instance()->UpdateStoreExperience(2000);
     ASSERT_TRUE(row.PurchaseButton().Interactable());
-    ASSERT_TRUE(Portal().ManageButton().Click());
+    OpenTab(Portal().ManageButton());
     const float before = Money();
-    ASSERT_TRUE(row.PurchaseButton().Click());
+    ASSERT_TRUE(game.PressEnabled(Shown(row).PurchaseButton()));
     EXPECT_FLOAT_EQ(Money(), before - row.License().cost);
     EXPECT_TRUE(row.OwnedMark().ActiveSelf());
     EXPECT_FALSE(row.PurchaseButton().ActiveSelf());
 
-    ASSERT_TRUE(Portal().StoreButton().Click());
+    OpenTab(Portal().StoreButton());
     const std::vector<int> moved = PositionsOf(kLockedProduct);
     ASSERT_EQ(moved.size(), locked.size());
     // Unlocked now, right behind the products that were unlocked before.
     EXPECT_EQ(moved.front(), firstLockedAt);
     ProductPurchaseSingleUI& cell = Cell(moved.front());
     EXPECT_FALSE(cell.LockOverlay().ActiveSelf());
-    ASSERT_TRUE(cell.AddButton().Click());
+    ASSERT_TRUE(game.PressEnabled(cell.AddButton()));
     EXPECT_EQ(CartQuantity(CartProduct::PRODUCT, kLockedProduct, cell.ProductBoxSize()), 1);
 }
 
 TEST_F(OrderPortalTest, TheOpenTabsButtonOnlyClicks) {
     OpenPortal();
-    ASSERT_TRUE(Portal().StoreButton().Click());
+    ASSERT_TRUE(game.PressEnabled(Portal().StoreButton()));
     game.RunFor(0.4f);
     EXPECT_EQ(Portal().CurrentTab(), OrderPortalUI::Tab::Store);
     EXPECT_FLOAT_EQ(Portal().StoreButton().AnchoredPosition().x, OrderPortalUI::kButtonOpenX);
     EXPECT_TRUE(Portal().StorePanel().ActiveSelf());
     EXPECT_FALSE(Portal().ManagePanel().ActiveSelf());
 
-    ASSERT_TRUE(Portal().ManageButton().Click());
+    ASSERT_TRUE(game.PressEnabled(Portal().ManageButton()));
     game.RunFor(0.4f);
     EXPECT_FLOAT_EQ(Portal().ManageButton().AnchoredPosition().x, OrderPortalUI::kButtonOpenX);
     EXPECT_FLOAT_EQ(Portal().StoreButton().AnchoredPosition().x, OrderPortalUI::kButtonClosedX);
@@ -123,27 +123,28 @@ TEST_F(OrderPortalTest, AmountsGoUpAndDownButNeverBelowOneAndGoIntoTheCart) {
     };
     ProductPurchaseSingleUI& cell = Cell(0);
     BoxPurchaseSingleUI& boxes = *Shop().BoxRows().back();
-    ASSERT_TRUE(Shop().SubTab(StoreTabUI::Tab::Furnitures).GetButton().Click());
+    OpenSubTab(StoreTabUI::Tab::Furnitures);
     const Case cases[] = {
         {&cell, CartProduct::PRODUCT, cell.Product()->ID, cell.ProductBoxSize()},
         {&FurnitureRow(1), CartProduct::FURNITURE, 1, BoxSize::_20x20x10},
         {&boxes, CartProduct::BOX, static_cast<int>(boxes.GetBoxSize()), boxes.GetBoxSize()}};
     for (const Case& c : cases) {
         if (c.kind == CartProduct::PRODUCT) {
-            ASSERT_TRUE(Shop().SubTab(StoreTabUI::Tab::Products).GetButton().Click());
+            OpenSubTab(StoreTabUI::Tab::Products);
         } else {
-            ASSERT_TRUE(Shop().SubTab(StoreTabUI::Tab::Furnitures).GetButton().Click());
+            OpenSubTab(StoreTabUI::Tab::Furnitures);
         }
-        ASSERT_TRUE(c.row->DecreaseButton().Click());
+        Shown(*c.row);
+        ASSERT_TRUE(game.PressEnabled(c.row->DecreaseButton()));
         EXPECT_EQ(c.row->Amount(), 1);
-        ASSERT_TRUE(c.row->IncreaseButton().Click());
-        ASSERT_TRUE(c.row->IncreaseButton().Click());
-        ASSERT_TRUE(c.row->IncreaseButton().Click());
-        ASSERT_TRUE(c.row->DecreaseButton().Click());
+        ASSERT_TRUE(game.PressEnabled(c.row->IncreaseButton()));
+        ASSERT_TRUE(game.PressEnabled(c.row->IncreaseButton()));
+        ASSERT_TRUE(game.PressEnabled(c.row->IncreaseButton()));
+        ASSERT_TRUE(game.PressEnabled(c.row->DecreaseButton()));
         EXPECT_EQ(c.row->Amount(), 3);
         EXPECT_EQ(c.row->AmountText().Text(), "3");
         EXPECT_EQ(c.row->TotalText().Text(), FormatText("${0:0.00}", {c.row->UnitPrice() * 3.0f}));
-        ASSERT_TRUE(c.row->AddButton().Click());
+        ASSERT_TRUE(game.PressEnabled(c.row->AddButton()));
         EXPECT_EQ(game.LastToast(), "Item added");
         EXPECT_EQ(CartQuantity(c.kind, c.id, c.size), 3) << static_cast<int>(c.kind);
     }
@@ -153,11 +154,11 @@ TEST_F(OrderPortalTest, AmountsGoUpAndDownButNeverBelowOneAndGoIntoTheCart) {
 
 TEST_F(OrderPortalTest, LeavingResetsEveryTypedAmountButKeepsTheCart) {
     OpenPortal();
-    ASSERT_TRUE(Cell(0).IncreaseButton().Click());
-    ASSERT_TRUE(Cell(0).AddButton().Click());
-    ASSERT_TRUE(Cell(1).IncreaseButton().Click());
-    ASSERT_TRUE(Shop().SubTab(StoreTabUI::Tab::Furnitures).GetButton().Click());
-    ASSERT_TRUE(FurnitureRow(1).IncreaseButton().Click());
+    ASSERT_TRUE(game.PressEnabled(Cell(0).IncreaseButton()));
+    ASSERT_TRUE(game.PressEnabled(Cell(0).AddButton()));
+    ASSERT_TRUE(game.PressEnabled(Cell(1).IncreaseButton()));
+    OpenSubTab(StoreTabUI::Tab::Furnitures);
+    ASSERT_TRUE(game.PressEnabled(FurnitureRow(1).IncreaseButton()));
     Leave();
     for (int amount : Products().ProductAmountList()) {
         EXPECT_EQ(amount, 1);
@@ -175,9 +176,9 @@ TEST_F(OrderPortalTest, LeavingResetsEveryTypedAmountButKeepsTheCart) {
 TEST_F(OrderPortalTest, ACartRowsIncreaseAddsExactlyOneQuietly) {
     OpenPortal();
     ProductPurchaseSingleUI& cell = Cell(0);
-    ASSERT_TRUE(cell.IncreaseButton().Click());
-    ASSERT_TRUE(cell.AddButton().Click());
-    ASSERT_TRUE(Shop().CartButton().Click());
+    ASSERT_TRUE(game.PressEnabled(cell.IncreaseButton()));
+    ASSERT_TRUE(game.PressEnabled(cell.AddButton()));
+    ASSERT_TRUE(game.PressEnabled(Shop().CartButton()));
     ASSERT_EQ(CartPanel().Rows().size(), 1u);
     CartItemSingleUI& row = *CartPanel().Rows().front();
     const ProductSO& product = *cell.Product();
@@ -187,7 +188,7 @@ TEST_F(OrderPortalTest, ACartRowsIncreaseAddsExactlyOneQuietly) {
     EXPECT_EQ(row.CountText().Text(), "2");
 
     const std::size_t toasts = game.Toasts().size();
-    ASSERT_TRUE(row.IncreaseButton().Click());
+    ASSERT_TRUE(game.PressEnabled(row.IncreaseButton()));
     EXPECT_EQ(CartQuantity(CartProduct::PRODUCT, product.ID, cell.ProductBoxSize()), 3);
     EXPECT_EQ(game.Toasts().size(), toasts);
     ASSERT_EQ(CartPanel().Rows().size(), 1u);
@@ -198,7 +199,7 @@ TEST_F(OrderPortalTest, ACartRowsIncreaseAddsExactlyOneQuietly) {
 
     // Down to nothing: the line and its row go.
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(CartPanel().Rows().front()->DecreaseButton().Click());
+        ASSERT_TRUE(game.PressEnabled(CartPanel().Rows().front()->DecreaseButton()));
     }
     EXPECT_TRUE(Cart().GetCartItemsList().empty());
     EXPECT_TRUE(CartPanel().Rows().empty());
@@ -206,19 +207,20 @@ TEST_F(OrderPortalTest, ACartRowsIncreaseAddsExactlyOneQuietly) {
 
 TEST_F(OrderPortalTest, BuyingFromTheCartPanelPaysTheTotalAndEndsThePcMode) {
     OpenPortal();
-    ASSERT_TRUE(Cell(0).AddButton().Click());
-    ASSERT_TRUE(Shop().SubTab(StoreTabUI::Tab::Furnitures).GetButton().Click());
-    ASSERT_TRUE(Shop().BoxRows().front()->IncreaseButton().Click());
-    ASSERT_TRUE(Shop().BoxRows().front()->AddButton().Click());
+    ASSERT_TRUE(game.PressEnabled(Cell(0).AddButton()));
+    OpenSubTab(StoreTabUI::Tab::Furnitures);
+    ASSERT_TRUE(game.PressEnabled(Shown(*Shop().BoxRows().front()).IncreaseButton()));
+    ASSERT_TRUE(game.PressEnabled(Shown(*Shop().BoxRows().front()).AddButton()));
     const float total = Cart().GetCartTotalCost();
     const float before = Money();
-    ASSERT_TRUE(Shop().BuyButton().Click()); // opens the cart panel
+    ASSERT_TRUE(game.PressEnabled(Shop().BuyButton())); // opens the cart panel
     ASSERT_TRUE(CartPanel().IsOpen());
     ASSERT_EQ(CartPanel().Rows().size(), 2u);
     EXPECT_EQ(CartPanel().Rows().back()->NameText().Text(), "Zmazon _15x15x15");
-    ASSERT_TRUE(CartPanel().BuyButton().Click());
+    const std::size_t toasts = game.Toasts().size();
+    ASSERT_TRUE(game.PressEnabled(CartPanel().BuyButton()));
     EXPECT_FLOAT_EQ(Money(), before - total);
-    EXPECT_EQ(game.LastToast(), "Order complete!");
+    EXPECT_TRUE(ToastSince(toasts, "Order complete!"));
     EXPECT_FALSE(Pc().InteractionEnabled());
     EXPECT_FALSE(Screen().Screen().ActiveSelf());
     EXPECT_TRUE(Cart().GetCartItemsList().empty());
@@ -230,14 +232,15 @@ TEST_F(OrderPortalTest, BuyingFromTheCartPanelPaysTheTotalAndEndsThePcMode) {
 
 TEST_F(OrderPortalTest, NotEnoughCashLeavesTheCartAndThePcAsTheyWere) {
     OpenPortal();
-    ASSERT_TRUE(Shop().SubTab(StoreTabUI::Tab::Furnitures).GetButton().Click());
-    ASSERT_TRUE(FurnitureRow(kCheckoutCounter).AddButton().Click()); // dearer than a new store's money
-    ASSERT_TRUE(Cell(0).AddButton().Click());
+    ASSERT_TRUE(game.PressEnabled(Cell(0).AddButton()));
+    OpenSubTab(StoreTabUI::Tab::Furnitures);
+    ASSERT_TRUE(
+        game.PressEnabled(FurnitureRow(kCheckoutCounter).AddButton())); // dearer than a new store's money
     const float before = Money();
     const float total = Cart().GetCartTotalCost();
     ASSERT_GT(total, before);
-    ASSERT_TRUE(Shop().CartButton().Click());
-    ASSERT_TRUE(CartPanel().BuyButton().Click());
+    ASSERT_TRUE(game.PressEnabled(Shop().CartButton()));
+    ASSERT_TRUE(game.PressEnabled(CartPanel().BuyButton()));
     EXPECT_EQ(game.LastToast(), "Not enough cash!");
     EXPECT_FLOAT_EQ(Money(), before);
     EXPECT_EQ(CartQuantity(CartProduct::FURNITURE, kCheckoutCounter, BoxSize::_20x20x10), 1);

@@ -14,7 +14,7 @@ protected:
     SpeedUpTimeController& SpeedUp() { return *SpeedUpTimeController::Instance(); }
     // Clicks the button and sits through the sponsor screen.
     void WatchAd() {
-        ASSERT_TRUE(SpeedUp().SpeedUpTimeButton().Click());
+        ASSERT_TRUE(game->PressEnabled(SpeedUp().SpeedUpTimeButton()));
         ASSERT_TRUE(AdsManager::Instance()->IsShowingAd());
         ASSERT_TRUE(game->RunUntil([] { return !AdsManager::Instance()->IsShowingAd(); },
                                    AdsManager::kSponsorSeconds + 1.0f));
@@ -56,12 +56,12 @@ TEST_F(SpeedUpTimeTest, TheAdDoublesTheClockForRealSecondsThenStops) {
 TEST_F(SpeedUpTimeTest, TheStopButtonEndsItAndNoAdMeansNoSpeedUp) {
     Start();
     WatchAd();
-    ASSERT_TRUE(SpeedUp().StopSpedUpTimeButton().Click());
+    ASSERT_TRUE(game->PressEnabled(SpeedUp().StopSpedUpTimeButton()));
     EXPECT_FALSE(SpeedUp().IsTimeSpedUp());
     EXPECT_FLOAT_EQ(game->GetScene().GetTime().timeScale, 1.0f);
 
     AdsManager::Instance()->adsAvailable = false;
-    ASSERT_TRUE(SpeedUp().SpeedUpTimeButton().Click());
+    ASSERT_TRUE(game->PressEnabled(SpeedUp().SpeedUpTimeButton()));
     game->RunFor(AdsManager::kSponsorSeconds + 1.0f);
     EXPECT_FALSE(SpeedUp().IsTimeSpedUp());
     EXPECT_TRUE(game->Toasts().empty()) << "a refused ad is silent";

@@ -33,13 +33,9 @@ protected:
         ASSERT_EQ(sectionRows.size(), 6u);
         ASSERT_EQ(storageRows.size(), 3u);
         OpenPortal();
-        ASSERT_TRUE(Portal().ManageButton().Click());
-        game.RunFor(0.4f);
+        OpenTab(Portal().ManageButton());
     }
-    void OpenPage(ManageTabUI::Tab tab) {
-        ASSERT_TRUE(Manage().SubTab(tab).GetButton().Click());
-        game.RunFor(0.4f);
-    }
+    void OpenPage(ManageTabUI::Tab tab) { OpenTab(Manage().SubTab(tab).GetButton()); }
     SectionPurchaseSingleUI& Row(int id) { return *sectionRows.at(static_cast<std::size_t>(id - 1)); }
     StorageSectionPurchaseSingleUI& StorageRow(int id) {
         return *storageRows.at(static_cast<std::size_t>(id - 1));
@@ -101,7 +97,7 @@ TEST_F(SectionRowsTest, TheButtonOpensOnceLevelAndOrderAllowAndTheRowThenShowsIt
     test::Grow(4, 2500.0f);
     const int clicks = test::CuePlays(game, AudioName::ButtonClick);
 
-    EXPECT_TRUE(Row(2).PurchaseButton().Click());
+    EXPECT_TRUE(game.PressEnabled(Shown(Row(2).PurchaseButton())));
 
     EXPECT_EQ(test::CuePlays(game, AudioName::ButtonClick) - clicks, 1);
     EXPECT_TRUE(SectionController::Instance()->IsSectionOwned(2));
@@ -111,7 +107,7 @@ TEST_F(SectionRowsTest, TheButtonOpensOnceLevelAndOrderAllowAndTheRowThenShowsIt
     EXPECT_EQ(Row(3).RequiredSectionText().Color(), MessageColors::Green);
     EXPECT_EQ(Offer(Row(4)), "locked");
 
-    EXPECT_TRUE(Row(3).PurchaseButton().Click());
+    EXPECT_TRUE(game.PressEnabled(Shown(Row(3).PurchaseButton())));
     EXPECT_EQ(Offer(Row(3)), "owned");
     EXPECT_FLOAT_EQ(SaveController::Instance()->Progression.Money, 2500.0f - 600.0f - 1500.0f);
 }
@@ -122,14 +118,14 @@ TEST_F(SectionRowsTest, APressWithoutEnoughCashIsRefusedAndTheRowStaysOnOffer) {
     test::Grow(3, 399.0f);
     ASSERT_EQ(Offer(StorageRow(1)), "buy");
 
-    EXPECT_TRUE(StorageRow(1).PurchaseButton().Click());
+    EXPECT_TRUE(game.PressEnabled(Shown(StorageRow(1).PurchaseButton())));
 
     EXPECT_EQ(game.LastToast(), "Not enough cash!");
     EXPECT_EQ(Offer(StorageRow(1)), "buy");
     EXPECT_FALSE(StorageSectionController::Instance()->IsStorageSectionOwned(1));
 
     test::Grow(3, 400.0f);
-    EXPECT_TRUE(StorageRow(1).PurchaseButton().Click());
+    EXPECT_TRUE(game.PressEnabled(Shown(StorageRow(1).PurchaseButton())));
     EXPECT_EQ(Offer(StorageRow(1)), "owned");
     EXPECT_EQ(Offer(StorageRow(2)), "locked") << "level 8 is still far";
     EXPECT_EQ(StorageRow(2).RequiredStorageSectionText().Color(), MessageColors::Green);

@@ -13,7 +13,12 @@ protected:
     int ended = 0;
     Subscription endedCount = Clock().OnCurrentDayEnded.Subscribe([this] { ++ended; });
 
-    void Open() { ASSERT_TRUE(Summary().DaySummaryButton().Click()); }
+    // Presses a button of the summary once it has faded in, as a player waits for it.
+    void PressShown(const Button& button) {
+        ASSERT_TRUE(game.WaitUntilReachable(button, DaySummaryUI::kFadeSeconds + 0.2f));
+        ASSERT_TRUE(game.PressEnabled(button));
+    }
+    void Open() { PressShown(Summary().DaySummaryButton()); }
     // An ad reward arrives when the sponsor screen closes.
     void WatchAd() { game.RunFor(AdsManager::kSponsorSeconds + 0.1f); }
 };
@@ -42,7 +47,7 @@ TEST_F(DaySummaryUITest, ASummaryOpenedBefore21EndsTheDayThereAndTheClockDoesNot
     game.RunFor(1.0f);
     EXPECT_EQ(ended, 1) << "the clock stands still once the day has ended";
 
-    ASSERT_TRUE(Summary().ContinueButton().Click());
+    PressShown(Summary().ContinueButton());
     // Somebody still leaving while the next morning is being set offers nothing for the same day.
     game.RunFor(DaySummaryUI::kFadeSeconds + 0.1f);
     ASSERT_TRUE(Clock().DayEnded());
@@ -89,7 +94,7 @@ TEST_F(DaySummaryUITest, TheSummaryShowsTheDaysFiguresAsWritten) {
     EXPECT_EQ(Summary().RefundButton().TextLabel()->Text(), "REFUND $22.00");
 
     // A second press while the panel fades away charges nothing more.
-    ASSERT_TRUE(Summary().ContinueButton().Click());
+    PressShown(Summary().ContinueButton());
     Summary().Continue(false);
     EXPECT_FLOAT_EQ(Money().Money(), 302.5f);
 }
@@ -97,11 +102,11 @@ TEST_F(DaySummaryUITest, TheSummaryShowsTheDaysFiguresAsWritten) {
 TEST_F(DaySummaryUITest, ARefundedDayCostsNothingAndTheNightCanGoOnUntilSkippedToMorning) {
     RunToDayEnd();
     Open();
-    ASSERT_TRUE(Summary().SkipToMorningToggle().Click());
+    PressShown(Summary().SkipToMorningToggle());
     EXPECT_FALSE(Summary().skipToMorning);
     EXPECT_FALSE(Summary().SkipToMorningMark().ActiveSelf());
 
-    ASSERT_TRUE(Summary().RefundButton().Click());
+    PressShown(Summary().RefundButton());
     EXPECT_TRUE(Summary().SummaryShown()) << "nothing happens until the ad has been watched";
     EXPECT_FLOAT_EQ(Money().Money(), 250.0f);
     WatchAd();
@@ -114,7 +119,7 @@ TEST_F(DaySummaryUITest, ARefundedDayCostsNothingAndTheNightCanGoOnUntilSkippedT
     EXPECT_TRUE(Status().IsOpen()) << "reopened for the night";
     ASSERT_TRUE(Summary().SkipToMorningButton().ActiveInHierarchy());
     Clock().tickTimer = 1000.0f; // so that the morning can be read before it moves on
-    ASSERT_TRUE(Summary().SkipToMorningButton().Click());
+    PressShown(Summary().SkipToMorningButton());
     EXPECT_FALSE(Summary().SkipToMorningButton().ActiveInHierarchy());
     game.RunFor(DayNightManager::kNewDayDelay + 0.1f);
     EXPECT_EQ(Clock().CurrentTime(), DayNightManager::STARTING_TIME);
@@ -130,20 +135,25 @@ TEST_F(DaySummaryUITest, ABalanceBelowZeroOffersALoanOrAFreshStartAtZero) {
         Progression().Money = 3.25f;
         RunToDayEnd();
         Open();
-        ASSERT_TRUE(Summary().ContinueButton().Click());
+        PressShown(Summary().ContinueButton());
         game.RunFor(DaySummaryUI::kFadeSeconds + 0.1f);
         ASSERT_TRUE(Summary().BankruptShown());
         EXPECT_FLOAT_EQ(Money().Money(), -6.75f);
         EXPECT_TRUE(Summary().SummaryShown()) << "the summary waits behind the offer";
 
         if (c.loan) {
-            ASSERT_TRUE(Summary().AgreeButton().Click());
+            PressShown(Summary().AgreeButton());
             WatchAd();
         } else {
-            // An ad started for the loan and then turned down: its late reward brings nothing.
-            ASSERT_TRUE(Summary().AgreeButton().Click());
-            ASSERT_TRUE(Summary().NoThanksButton().Click());
+            // A loan with no ad ready to pay for it leaves the offer standing; turned down, the
+            // balance starts afresh at zero.
+            AdsManager::Instance()->adsAvailable = false;
+            PressShown(Summary().AgreeButton());
             WatchAd();
+            ASSERT_TRUE(Summary().BankruptShown());
+            EXPECT_FLOAT_EQ(Money().Money(), -6.75f);
+            PressShown(Summary().NoThanksButton());
+            AdsManager::Instance()->adsAvailable = true;
         }
         LetSummaryClose();
 
