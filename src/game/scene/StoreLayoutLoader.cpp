@@ -1,10 +1,12 @@
 #include "game/scene/StoreLayoutLoader.hpp"
 
+#include "game/scene/StoreLayoutTuning.hpp"
 #include "game/store/Catalog.hpp"
 #include "game/store/CatalogError.hpp"
 #include "game/store/CatalogFields.hpp"
 
 #include <algorithm>
+#include <array>
 
 namespace qm {
 
@@ -14,6 +16,51 @@ using catalog::Json;
 using catalog::Num;
 using Fields = CatalogFields;
 constexpr const char* kFile = StoreLayoutLoader::kFileName;
+
+// The shipped store with its street spans 51 m by 23 m around the origin. Every authored point
+// keeps within this distance of the origin on each axis, which leaves room for a store twice as
+// big while the walkable mesh over it stays a few hundred tiles and builds in well under a second.
+constexpr float kMaxCoordinate = 64.0f;
+// Points stand on the floor or hang on a wall, never beyond the tallest ceiling.
+constexpr float kMaxCeilingHeight = 10.0f;
+// The door is 2.3 m tall and its header hangs under the ceiling.
+constexpr float kMinCeilingHeight = 2.5f;
+constexpr float kMinWallThickness = 0.05f;
+constexpr float kMaxWallThickness = 1.0f;
+// Each is an object in the world; the shipped store uses about twenty of each.
+constexpr std::size_t kMaxAreas = 256;
+constexpr std::size_t kMaxWalls = 256;
+constexpr std::size_t kMaxDefaultFurniture = 256;
+constexpr std::size_t kMaxEntryPoints = 64;
+// The colours the store's shell is painted with; each must be given.
+constexpr auto kColorNames = std::to_array<const char*>(
+    {"salesFloor", "storageFloor", "wall", "storageWall", "trim", "street", "sidewalk", "glass"});
+
+glm::vec2 Plan(Fields& f, const char* key) {
+    return f.VecWithin<2>(key, kMaxCoordinate);
+}
+
+// A point in the store: on the plan, and from the floor to the ceiling's highest reach.
+glm::vec3 Point(Fields& f, const std::string& key, const Json& j) {
+    const std::string what = "must be a list of 3 numbers";
+    f.Check(j.is_array() && j.size() == 3 &&
+                std::all_of(j.begin(), j.end(), [](const Json& v) { return v.is_number(); }),
+            key, what);
+    const glm::vec3 p(f.InRange(key, j[0].get<float>(), -kMaxCoordinate, kMaxCoordinate),
+                      f.InRange(key, j[1].get<float>(), 0.0f, kMaxCeilingHeight),
+                      f.InRange(key, j[2].get<float>(), -kMaxCoordinate, kMaxCoordinate));
+    return p;
+}
+
+glm::vec3 Point(Fields& f, const char* key) {
+    return Point(f, key, f.Raw(key));
+}
+
+const Json& Bounded(Fields& f, const char* key, std::size_t most) {
+    const Json& list = f.NonEmptyList(key);
+    f.Check(list.size() <= most, key, "holds more than " + Num(static_cast<int>(most)) + " entries");
+    return list;
+}
 
 bool HasSection(const Catalog& c, int id) {
     return std::any_of(c.sectionList.begin(), c.sectionList.end(),
@@ -42,8 +89,8 @@ StoreLayout::Area ReadArea(Fields f, const Catalog& c) {
     const std::string kind = f.String("kind");
     f.Check(kind == "sales" || kind == "storage", "kind", "must be \"sales\" or \"storage\"");
     a.kind = kind == "sales" ? StoreLayout::AreaKind::Sales : StoreLayout::AreaKind::Storage;
-    a.min = f.Vec<2>("min");
-    a.max = f.Vec<2>("max");
+    a.min = Plan(f, "min");
+    a.max = Plan(f, "max");
     f.Check(a.min.x < a.max.x && a.min.y < a.max.y, "max", "must lie beyond min on both axes");
     a.section = SectionRef(f, "section", HasSection, c);
     a.storageSection = SectionRef(f, "storageSection", HasStorage, c);
@@ -60,8 +107,8 @@ StoreLayout::Wall ReadWall(Fields f, const Catalog& c) {
     w.kind = kind == "glass"     ? StoreLayout::WallKind::Glass
              : kind == "storage" ? StoreLayout::WallKind::Storage
                                  : StoreLayout::WallKind::Wall;
-    w.from = f.Vec<2>("from");
-    w.to = f.Vec<2>("to");
+    w.from = Plan(f, "from");
+    w.to = Plan(f, "to");
     f.Check(glm::length(w.to - w.from) > 0.01f, "to", "must not be where the wall starts");
     w.removedBySection = SectionRef(f, "removedBySection", HasSection, c);
     w.removedByStorageSection = SectionRef(f, "removedByStorageSection", HasStorage, c);
@@ -74,8 +121,8 @@ StoreLayout::DefaultFurniture ReadFurniture(Fields f, const Catalog& c) {
     d.furnitureID = f.Int("furnitureID");
     f.Check(HasFurniture(c, d.furnitureID), "furnitureID",
             "no furniture " + Num(d.furnitureID) + " in the catalog");
-    d.pos = f.Vec<3>("pos");
-    d.yaw = f.Float("yaw", 0.0f);
+    d.pos = Point(f, "pos");
+    d.yaw = f.FloatIn("yaw", -360.0f, 360.0f, 0.0f);
     d.display = f.Bool("display", false);
     d.storage = f.Bool("storage", false);
     f.Check(!(d.display && d.storage), "storage", "a piece is a display or a rack, not both");
@@ -85,91 +132,69 @@ StoreLayout::DefaultFurniture ReadFurniture(Fields f, const Catalog& c) {
 
 StoreLayout::Points ReadPoints(Fields f) {
     StoreLayout::Points p;
-    p.playerSpawn = f.Vec<3>("playerSpawn");
-    p.playerSpawnYaw = f.Float("playerSpawnYaw", 0.0f);
-    p.deliveryPoint = f.Vec<3>("deliveryPoint");
-    p.doorInside = f.Vec<3>("doorInside");
-    p.doorOutside = f.Vec<3>("doorOutside");
-    p.exitPoint = f.Vec<3>("exitPoint");
-    const Json& entries = f.NonEmptyList("customerEntryPoints");
+    p.playerSpawn = Point(f, "playerSpawn");
+    p.playerSpawnYaw = f.FloatIn("playerSpawnYaw", -360.0f, 360.0f, 0.0f);
+    p.deliveryPoint = Point(f, "deliveryPoint");
+    p.doorInside = Point(f, "doorInside");
+    p.doorOutside = Point(f, "doorOutside");
+    p.exitPoint = Point(f, "exitPoint");
+    const Json& entries = Bounded(f, "customerEntryPoints", kMaxEntryPoints);
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const Json& e = entries[i];
         const std::string key = "customerEntryPoints[" + Num(static_cast<int>(i)) + "]";
-        f.Check(e.is_array() && e.size() == 3 &&
-                    std::all_of(e.begin(), e.end(), [](const Json& v) { return v.is_number(); }),
-                key, "must be a list of 3 numbers");
-        p.customerEntryPoints.emplace_back(e[0].get<float>(), e[1].get<float>(), e[2].get<float>());
+        p.customerEntryPoints.push_back(Point(f, key, entries[i]));
     }
-    p.storeNameSign = f.Vec<3>("storeNameSign");
-    p.storeStatusSign = f.Vec<3>("storeStatusSign");
+    p.storeNameSign = Point(f, "storeNameSign");
+    p.storeStatusSign = Point(f, "storeStatusSign");
     f.Done();
     return p;
 }
 
-// A tuning value is a number, a list of numbers, or a list of [t, v] pairs (a curve).
-std::vector<float> ReadTuningValue(const Fields& f, const std::string& key, const Json& v) {
-    if (v.is_number()) {
-        return {v.get<float>()};
+void ReadColors(Fields top, StoreLayout& layout) {
+    for (const char* name : kColorNames) {
+        const glm::vec3 c = top.Vec<3>(name);
+        top.Check(c.x >= 0.0f && c.x <= 1.0f && c.y >= 0.0f && c.y <= 1.0f && c.z >= 0.0f && c.z <= 1.0f,
+                  name, "each channel must lie in 0..1");
+        layout.colors[name] = c;
     }
-    f.Check(v.is_array(), key, "must be a number or a list");
-    std::vector<float> out;
-    for (const Json& e : v) {
-        if (e.is_number()) {
-            out.push_back(e.get<float>());
-            continue;
-        }
-        f.Check(e.is_array() && e.size() == 2 && e[0].is_number() && e[1].is_number(), key,
-                "must hold numbers or [time, value] pairs");
-        out.push_back(e[0].get<float>());
-        out.push_back(e[1].get<float>());
-    }
-    return out;
-}
-
-void ReadTuning(const Json& tuning, StoreLayout& layout) {
-    Fields top(tuning, kFile, "tuning");
-    for (const auto& component : tuning.items()) {
-        Fields f(component.value(), kFile, "tuning " + component.key());
-        auto& values = layout.tuning[component.key()];
-        for (const auto& item : component.value().items()) {
-            values[item.key()] = ReadTuningValue(f, item.key(), item.value());
-        }
-    }
+    top.Done();
 }
 
 StoreLayout Read(const Json& doc, const Catalog& c) {
     Fields top(doc, kFile, "top level");
     StoreLayout layout;
     top.String("comment", "");
-    layout.ceilingHeight = top.Positive("ceilingHeight", 3.0f);
-    layout.wallThickness = top.Positive("wallThickness", 0.2f);
-    const Json& colors = doc.at("colors");
-    Fields colorFields = top.Record("colors", "colors");
-    for (const auto& item : colors.items()) {
-        layout.colors[item.key()] = colorFields.Vec<3>(item.key().c_str());
-    }
-    for (std::size_t i = 0; i < top.NonEmptyList("areas").size(); ++i) {
+    layout.ceilingHeight = top.FloatIn("ceilingHeight", kMinCeilingHeight, kMaxCeilingHeight, 3.0f);
+    layout.wallThickness = top.FloatIn("wallThickness", kMinWallThickness, kMaxWallThickness, 0.2f);
+    ReadColors(top.Record("colors", "colors"), layout);
+    for (std::size_t i = 0; i < Bounded(top, "areas", kMaxAreas).size(); ++i) {
         layout.areas.push_back(ReadArea(top.RecordAt("areas", i, "area #" + Num(static_cast<int>(i))), c));
     }
     Fields street = top.Record("street", "street");
-    layout.streetMin = street.Vec<2>("min");
-    layout.streetMax = street.Vec<2>("max");
-    layout.sidewalkDepth = street.Positive("sidewalkDepth", 3.0f);
+    layout.streetMin = Plan(street, "min");
+    layout.streetMax = Plan(street, "max");
+    street.Check(layout.streetMin.x < layout.streetMax.x && layout.streetMin.y < layout.streetMax.y, "max",
+                 "must lie beyond min on both axes");
+    layout.sidewalkDepth =
+        street.FloatIn("sidewalkDepth", 0.1f, layout.streetMax.y - layout.streetMin.y, 3.0f);
     street.Done();
-    for (std::size_t i = 0; i < top.NonEmptyList("walls").size(); ++i) {
+    for (std::size_t i = 0; i < Bounded(top, "walls", kMaxWalls).size(); ++i) {
         layout.walls.push_back(ReadWall(top.RecordAt("walls", i, "wall #" + Num(static_cast<int>(i))), c));
     }
     Fields door = top.Record("door", "door");
-    layout.doorFrom = door.Vec<2>("from");
-    layout.doorTo = door.Vec<2>("to");
+    layout.doorFrom = Plan(door, "from");
+    layout.doorTo = Plan(door, "to");
+    door.Check(glm::length(layout.doorTo - layout.doorFrom) > 0.5f, "to",
+               "must leave a door at least 0.5 m wide");
     door.Done();
     layout.points = ReadPoints(top.Record("points", "points"));
-    for (std::size_t i = 0; i < top.List("defaultFurniture").size(); ++i) {
+    const std::size_t furniture = top.List("defaultFurniture").size();
+    top.Check(furniture <= kMaxDefaultFurniture, "defaultFurniture",
+              "holds more than " + Num(static_cast<int>(kMaxDefaultFurniture)) + " entries");
+    for (std::size_t i = 0; i < furniture; ++i) {
         layout.defaultFurniture.push_back(ReadFurniture(
             top.RecordAt("defaultFurniture", i, "default furniture #" + Num(static_cast<int>(i))), c));
     }
-    top.Record("tuning", "tuning");
-    ReadTuning(doc.at("tuning"), layout);
+    StoreLayoutTuning::Read(top.Raw("tuning"), kFile, layout);
     top.Done();
     return layout;
 }
@@ -181,6 +206,9 @@ StoreLayoutLoadResult StoreLayoutLoader::Load(const std::filesystem::path& scene
         return {Read(catalog::ReadDocument(sceneDir, kFileName), catalog), {}};
     } catch (const CatalogError& e) {
         return {std::nullopt, e.what()};
+    } catch (const catalog::Json::exception& e) {
+        // Every field is checked before it is read; this only keeps a slip from ending the game.
+        return {std::nullopt, std::string(kFileName) + ": cannot be read: " + e.what()};
     }
 }
 

@@ -31,7 +31,17 @@ std::string Join(const std::string& path, const std::string& key) {
 }
 
 Json ReadDocument(const std::filesystem::path& dir, const std::string& file) {
-    std::ifstream in(dir / file, std::ios::binary);
+    std::error_code error;
+    const std::filesystem::path path = dir / file;
+    // Only a regular file is read: a pipe or a device would block or never end.
+    if (!std::filesystem::is_regular_file(path, error)) {
+        throw CatalogError(file + ": file missing or unreadable");
+    }
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (error || bytes > content_limit::kMaxFileBytes) {
+        throw CatalogError(file + ": larger than " + std::to_string(content_limit::kMaxFileBytes) + " bytes");
+    }
+    std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw CatalogError(file + ": file missing or unreadable");
     }

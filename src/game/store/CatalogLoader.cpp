@@ -25,6 +25,8 @@ using Json = nlohmann::json;
 // Hand-placed grids are authored to the millimetre; allow a little slack for that.
 constexpr float kFitTolerance = 0.0015f;
 constexpr int kMaxOrdinaryProducts = CatalogLoader::kBundleProductID - 1;
+// Shipped day light peaks near 1; the renderer's tone curve saturates long before this.
+constexpr float kMaxLightIntensity = 10.0f;
 
 // Cue names in AudioName order: the file keys its clips by name so that order cannot slip.
 constexpr auto kAudioNames = std::to_array<const char*>(
@@ -108,10 +110,21 @@ void CheckFitsFurniture(const Fields& f, const std::string& field, const GridLay
 
 // ---- shared field groups --------------------------------------------------------------------
 
-glm::vec3 ReadSize(Fields& f) {
+glm::vec3 ReadSize(Fields& f, float max) {
     const glm::vec3 v = f.Vec<3>("size");
     f.Check(v.x > 0.0f && v.y > 0.0f && v.z > 0.0f, "size", "must be positive in every direction");
+    const float least = std::min({v.x, v.y, v.z});
+    const float most = std::max({v.x, v.y, v.z});
+    f.Check(least >= content_limit::kMinItemSize, "size",
+            "must be at least " + Metres(content_limit::kMinItemSize) + " in every direction (" + Num(least) +
+                ")");
+    f.Check(most <= max, "size",
+            "must be at most " + Metres(max) + " in every direction (" + Num(most) + ")");
     return v;
+}
+
+float ReadPrice(Fields& f, const char* key) {
+    return f.AtMost(key, f.NonNegative(key), content_limit::kMaxPrice);
 }
 
 template <int N>
@@ -129,16 +142,22 @@ GridLayout ReadLayout(Fields f, bool packaging) {
         g.boxSize = f.Enum<BoxSize>("boxSize", BoxSizeFromString, "BoxSize");
     }
     g.productIcon = f.String("productIcon", "");
-    g.productCount = f.IntAtLeast("productCount", 1);
-    g.productRotation = f.Vec3("productRotation", glm::vec3(0.0f));
-    g.offset = f.Vec3("offset", glm::vec3(0.0f));
-    g.spacing = f.Vec3("spacing", glm::vec3(0.0f));
+    g.productCount = f.IntIn("productCount", 1, content_limit::kMaxGridItems);
+    g.productRotation = f.Vec3Within("productRotation", content_limit::kMaxDegrees, glm::vec3(0.0f));
+    g.offset = f.Vec3Within("offset", content_limit::kMaxGridReach, glm::vec3(0.0f));
+    g.spacing = f.Vec3Within("spacing", content_limit::kMaxGridReach, glm::vec3(0.0f));
     f.Check(g.spacing.x >= 0.0f && g.spacing.y >= 0.0f && g.spacing.z >= 0.0f, "spacing",
             "must not be negative");
     g.dimension = f.IVec2("dimension");
     f.Check(g.dimension.x >= 1 && g.dimension.y >= 1, "dimension",
             "both entries must be at least 1 (" + Num(g.dimension.x) + ", " + Num(g.dimension.y) + ")");
-    g.scaleMultiplier = f.Positive("scaleMultiplier", 1.0f);
+    f.Check(g.dimension.x <= content_limit::kMaxGridDimension &&
+                g.dimension.y <= content_limit::kMaxGridDimension,
+            "dimension",
+            "both entries must be at most " + Num(content_limit::kMaxGridDimension) + " (" +
+                Num(g.dimension.x) + ", " + Num(g.dimension.y) + ")");
+    g.scaleMultiplier =
+        f.AtMost("scaleMultiplier", f.Positive("scaleMultiplier", 1.0f), content_limit::kMaxScaleMultiplier);
     f.Done();
     return g;
 }
@@ -165,9 +184,9 @@ FurnitureSO ReadFurniture(Fields f, std::set<int>& ids) {
     s.typeName = f.Text("typeName");
     s.furnitureName = f.Text("furnitureName");
     s.productIcon = f.String("productIcon", "");
-    s.basePrice = f.NonNegative("basePrice");
+    s.basePrice = ReadPrice(f, "basePrice");
     s.furnitureType = f.Enum<FurnitureType>("furnitureType", FurnitureTypeFromString, "FurnitureType");
-    s.size = ReadSize(f);
+    s.size = ReadSize(f, content_limit::kMaxFurnitureSize);
     s.color = ReadColor<3>(f, "color");
     f.Done();
     return s;
@@ -218,13 +237,13 @@ void ReadBoxesFile(const Json& doc, Catalog& c) {
 enum class ProductKind { Ordinary, Bundle, CardDefaults };
 
 void ReadPrices(Fields& f, ProductSO& p, bool withMarket) {
-    p.basePrice = f.NonNegative("basePrice");
-    p.minPrice = f.NonNegative("minPrice");
-    p.maxPrice = f.NonNegative("maxPrice");
+    p.basePrice = ReadPrice(f, "basePrice");
+    p.minPrice = ReadPrice(f, "minPrice");
+    p.maxPrice = ReadPrice(f, "maxPrice");
     f.Check(p.minPrice <= p.maxPrice, "minPrice",
             "must not exceed maxPrice (" + Num(p.minPrice) + " > " + Num(p.maxPrice) + ")");
     if (withMarket) {
-        p.marketPrice = f.NonNegative("marketPrice");
+        p.marketPrice = ReadPrice(f, "marketPrice");
         f.Check(p.minPrice <= p.marketPrice && p.marketPrice <= p.maxPrice, "marketPrice",
                 "must lie between minPrice and maxPrice (" + Num(p.marketPrice) + " outside " +
                     Num(p.minPrice) + ".." + Num(p.maxPrice) + ")");
@@ -265,14 +284,17 @@ ProductSO ReadProduct(Fields& f, ProductKind kind, const Catalog& c) {
     p.product = f.Text("product");
     p.productType = f.Text("productType");
     ReadPrices(f, p, kind != ProductKind::CardDefaults);
-    p.maxPurchaseCount = f.IntAtLeast("maxPurchaseCount", 1, 1);
-    p.maxPurchaseCountWhenCheap = f.IntAtLeast("maxPurchaseCountWhenCheap", p.maxPurchaseCount, 2);
+    p.maxPurchaseCount = f.IntIn("maxPurchaseCount", 1, content_limit::kMaxPurchaseCount, 1);
+    p.maxPurchaseCountWhenCheap =
+        f.IntIn("maxPurchaseCountWhenCheap", p.maxPurchaseCount, content_limit::kMaxPurchaseCount, 2);
     p.furnitureType = f.Enum<FurnitureType>("furnitureType", FurnitureTypeFromString, "FurnitureType");
-    p.size = ReadSize(f);
+    p.size = ReadSize(f, content_limit::kMaxProductSize);
     p.color = ReadColor<3>(f, "color");
-    p.scaleMultiplierInCheckout = f.Positive("scaleMultiplierInCheckout", 1.0f);
+    p.scaleMultiplierInCheckout =
+        f.AtMost("scaleMultiplierInCheckout", f.Positive("scaleMultiplierInCheckout", 1.0f),
+                 content_limit::kMaxScaleMultiplier);
     p.canInteract = f.Bool("canInteract", true);
-    p.holdCount = f.IntAtLeast("holdCount", 1, 1);
+    p.holdCount = f.IntIn("holdCount", 1, content_limit::kMaxHoldCount, 1);
     ReadPackagings(f, p);
     p.gridLayoutInDisplay = ReadLayout(f.Nested("gridLayoutInDisplay"), false);
     CheckFitsFurniture(f, "gridLayoutInDisplay", p.gridLayoutInDisplay, p.size, c, p.furnitureType,
@@ -346,8 +368,8 @@ CardSO ReadCard(Fields f, int expectedID, const CardListRule& rule, const Produc
     card.cardDescription = f.Text("cardDescription");
     card.cardIcon = f.String("cardIcon", "");
     card.elementIcon = f.String("elementIcon", "");
-    card.cardAttack = f.IntAtLeast("cardAttack", 0);
-    card.cardHealth = f.IntAtLeast("cardHealth", 0);
+    card.cardAttack = f.IntIn("cardAttack", 0, content_limit::kMaxCardStat);
+    card.cardHealth = f.IntIn("cardHealth", 0, content_limit::kMaxCardStat);
     card.cardValue = f.NonNegative("cardValue");
     f.Check(defaults.minPrice <= card.cardValue && card.cardValue <= defaults.maxPrice, "cardValue",
             "must lie within the card product's price range (" + Num(card.cardValue) + " outside " +
@@ -443,8 +465,8 @@ LicenseSO ReadLicense(Fields f, const Catalog& c, std::set<int>& ids) {
                 "product " + Num(id) + " is listed twice");
         l.products.push_back(product);
     }
-    l.requiredStoreLevel = f.IntAtLeast("requiredStoreLevel", 1);
-    l.cost = f.NonNegative("cost");
+    l.requiredStoreLevel = f.IntIn("requiredStoreLevel", 1, content_limit::kMaxRequiredLevel);
+    l.cost = ReadPrice(f, "cost");
     l.isDefault = f.Bool("isDefault", false);
     f.Done();
     return l;
@@ -466,15 +488,15 @@ S ReadSection(Fields f, const char* kind, const char* prerequisiteKey, int S::*p
               const std::vector<S>& earlier, std::set<int>& ids) {
     S s;
     s.ID = ReadID(f, kind, ids);
-    s.requiredStoreLevel = f.IntAtLeast("requiredStoreLevel", 1);
+    s.requiredStoreLevel = f.IntIn("requiredStoreLevel", 1, content_limit::kMaxRequiredLevel);
     s.*prerequisite = f.Int(prerequisiteKey, -1);
     const int required = s.*prerequisite;
     const bool known =
         std::any_of(earlier.begin(), earlier.end(), [&](const S& e) { return e.ID == required; });
     f.Check(required == -1 || known, prerequisiteKey,
             "must be -1 or the ID of an earlier " + std::string(kind) + " (" + Num(required) + ")");
-    s.cost = f.NonNegative("cost");
-    s.dailyRentCost = f.NonNegative("dailyRentCost");
+    s.cost = ReadPrice(f, "cost");
+    s.dailyRentCost = ReadPrice(f, "dailyRentCost");
     s.isDefault = f.Bool("isDefault", false);
     f.Done();
     return s;
@@ -532,8 +554,9 @@ ObjectiveSO ReadObjective(Fields f, int step) {
     f.Check(o.type == expected, "type",
             "must be " + std::string(ToString(expected)) + " (" + std::string(ToString(o.type)) + ")");
     // Only counted steps read their count; the others complete on their first event.
-    o.count = expected == ObjectiveType::Other ? f.IntAtLeast("count", 1, 1) : f.IntAtLeast("count", 1);
-    o.energy = f.IntAtLeast("energy", 0);
+    constexpr int kMost = content_limit::kMaxObjectiveCount;
+    o.count = expected == ObjectiveType::Other ? f.IntIn("count", 1, kMost, 1) : f.IntIn("count", 1, kMost);
+    o.energy = f.IntIn("energy", 0, kMost);
     f.Done();
     return o;
 }
@@ -598,7 +621,8 @@ void ReadDayLightFile(const Json& doc, Catalog& c) {
     for (std::size_t i = 0; i < intensities.size(); ++i) {
         Fields key = top.Element("DayLightIntensity", i);
         const float t = ReadKeyTime(key, LastTime(c.dayLight.DayLightIntensity));
-        c.dayLight.DayLightIntensity.push_back({t, key.NonNegative("value")});
+        c.dayLight.DayLightIntensity.push_back(
+            {t, key.AtMost("value", key.NonNegative("value"), kMaxLightIntensity)});
         key.Done();
     }
     top.Done();
@@ -634,6 +658,9 @@ CatalogLoadResult CatalogLoader::Load(const std::filesystem::path& dir) {
         result.catalog = Build(dir);
     } catch (const CatalogError& e) {
         result.error = e.what();
+    } catch (const Json::exception& e) {
+        // Every field is checked before it is read; this only keeps a slip from ending the game.
+        result.error = std::string("catalog: cannot be read: ") + e.what();
     }
     return result;
 }

@@ -4,6 +4,25 @@ namespace qm {
 
 // How the walkable area is built. Lengths in metres, angles in degrees.
 struct NavSettings {
+    // Finer cells multiply the work with the square of the cell count and gain nothing for an
+    // agent of a few tenths of a metre; coarser ones round an aisle away. A cell size of 0 or
+    // less has no grid at all.
+    static constexpr float kMinCellSize = 0.05f;
+    static constexpr float kMaxCellSize = 0.5f;
+    // An agent must be more than a point and must fit the crowd's largest radius (CrowdSettings).
+    static constexpr float kMinAgentRadius = 0.05f;
+    static constexpr float kMaxAgentRadius = 0.6f;
+    // From a child to the tallest doorway; the store's ceiling is 3 m.
+    static constexpr float kMinAgentHeight = 0.5f;
+    static constexpr float kMaxAgentHeight = 2.5f;
+
+    // Within the bounds above: what a build can be asked to use.
+    bool Usable() const {
+        return cellSize >= kMinCellSize && cellSize <= kMaxCellSize && cellHeight > 0.0f &&
+               agentRadius >= kMinAgentRadius && agentRadius <= kMaxAgentRadius &&
+               agentHeight >= kMinAgentHeight && agentHeight <= kMaxAgentHeight && tileSize >= 0;
+    }
+
     // The body the area is carved for: ground closer than the radius to an obstacle is not walkable.
     float agentRadius = 0.3f;
     float agentHeight = 1.8f;

@@ -1,5 +1,6 @@
 #include "platform/navigation/NavigationWorld.hpp"
 
+#include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 #include "platform/navigation/NavCrowd.hpp"
 #include "platform/navigation/NavQueries.hpp"
@@ -29,6 +30,12 @@ NavigationWorld& NavigationWorld::Attach(Scene& scene, const CrowdSettings& crow
 }
 
 NavBuildReport NavigationWorld::Build(const NavGeometry& geometry, const NavSettings& settings) {
+    if (!settings.Usable()) {
+        // Content is checked against the same bounds when it is loaded; this keeps a caller's
+        // slip from becoming a grid of no cells or billions of them.
+        LogError("navigation: walkable-mesh settings out of bounds; the mesh was not built");
+        return {};
+    }
     NavTiledMesh::Result result = impl_->mesh.Rebuild(geometry, settings);
     NavBuildReport report;
     dtNavMesh* mesh = impl_->mesh.Mesh();

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "store.json: points: delivery: unknown field"},
         BadLayout{"tuning_text", [](auto& d) { d["tuning"]["HoldController"]["swayScale"] = "a lot"; },
-                  "store.json: tuning HoldController: swayScale: must be a number or a list"},
+                  "store.json: tuning HoldController: swayScale: must be a number"},
         BadLayout{"no_entry_points",
                   [](auto& d) { d["points"]["customerEntryPoints"] = nlohmann::json::array(); },
                   "store.json: points: customerEntryPoints: must not be empty"}),
