@@ -1,5 +1,7 @@
 #include "CheckoutTesting.hpp"
 #include "game/ordering/OrderingTesting.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/visual/WorldText.hpp"
 
 #include <functional>
 #include <string>
@@ -101,6 +103,74 @@ TEST_F(CheckoutReachTest, EveryButtonOfEveryCounterStateCanBePressedWhereItShows
     ExpectReachable("autopay shown", {&Screen().AutopayButton(), &Screen().CardOKButton()});
     Press(Screen().AutopayButton());
     EXPECT_EQ(Counter().CurrentState(), Checkout::State::Waiting);
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+using test::CheckoutFixture;
+
+class CheckoutRegisterTextTest : public CheckoutFixture {
+protected:
+    // Each register text that shows is drawn large in the counter's view and nothing of the
+    // window's own screens lies over it.
+    void ExpectReadable(const char* state) {
+        SCOPED_TRACE(state);
+        game.RunFor(0.5f);
+        const CheckoutScreen::Texts& t = Counter().Screen()->GetTexts();
+        const Camera& view = *Camera::Main(game.GetScene());
+        const glm::vec2 window = game.Input().ScreenSize();
+        int shown = 0;
+        for (const WorldText* text :
+             {t.waitingText, t.totalAmountText, t.cashCaptionText, t.cashReceivedAmountText,
+              t.cashTotalAmountText, t.cashChangeAmountText, t.cashGiveAmountText, t.cardTotalAmountText}) {
+            if (!text->Visible()) {
+                continue;
+            }
+            ++shown;
+            const std::string& name = text->Object().Name();
+            const glm::vec3 at = text->WorldAnchor();
+            const glm::vec3 up = text->GetTransform().Up() * text->LineHeight();
+            const auto middle = view.WorldToScreenPoint(at, window);
+            const auto top = view.WorldToScreenPoint(at + 0.5f * up, window);
+            const auto bottom = view.WorldToScreenPoint(at - 0.5f * up, window);
+            ASSERT_TRUE(middle && top && bottom) << name;
+            EXPECT_TRUE(middle->pixel.x > 0.0f && middle->pixel.x < window.x && middle->pixel.y > 0.0f &&
+                        middle->pixel.y < window.y)
+                << name << " lies outside the view";
+            EXPECT_GE(glm::distance(top->pixel, bottom->pixel), kLinePixels * window.y / 1080.0f)
+                << name << " is drawn too small to read";
+            const Widget* over = game.GetCanvas().HitTest(game.GetCanvas().ScreenToCanvas(middle->pixel));
+            EXPECT_EQ(over, nullptr) << name << " lies under '" << over->Name() << "'";
+        }
+        EXPECT_GT(shown, 0);
+    }
+
+    // A line of the register's text, in pixels of a 1080-pixel-tall window.
+    static constexpr float kLinePixels = 40.0f;
+};
+
+TEST_F(CheckoutRegisterTextTest, TheRegisterTextIsLargeAndUncoveredInEveryState) {
+    Serve({4.00f, 3.45f}, PaymentType::Cash);
+    WorkCounter();
+    ExpectReadable("waiting");
+    TapWorld(Counter().Products().front()->GetTransform().Position());
+    ExpectReadable("scanning");
+    ScanAll();
+    TakePayment();
+    ExpectReadable("cash payment");
+    for (Button* b : Screen().ChangeButtons(Counter().ChangeAmount())) {
+        Press(*b);
+    }
+    Press(Screen().CashOKButton());
+    game.RunFor(3.0f);
+    Serve({2.25f}, PaymentType::Card);
+    ScanAll();
+    TakePayment();
+    ExpectReadable("card payment");
 }
 
 } // namespace
