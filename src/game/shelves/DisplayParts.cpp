@@ -31,16 +31,19 @@ constexpr float kStandDistance = 0.6f;
 // Customers reach down below this height and up above the next.
 constexpr float kLowTop = 0.6f;
 constexpr float kMidTop = 1.3f;
-// The tag card: 20 × 5 cm, its centre level with the board's top so half of it shows above.
-constexpr glm::vec3 kTagSize{0.2f, 0.05f, 0.004f};
+// The tag card: 24 × 7 cm, hung from its top edge, which stands a little above the board's top
+// so that the card shows over the lip.
+constexpr glm::vec3 kTagSize{0.24f, 0.07f, 0.004f};
 constexpr float kTagDepth = kTagSize.z;
-constexpr float kTagCentreY = 0.0f;
+constexpr float kTagGap = 0.002f;
+constexpr float kTagTopY = 0.022f;
+constexpr float kTagMiddle = -kTagSize.y * 0.5f;
 constexpr float kTagFace = kTagSize.z * 0.5f + 0.0005f;
-constexpr float kTagInset = 0.006f;
-constexpr float kIconSide = 0.036f;
-constexpr float kCountWidth = 0.035f;
-constexpr float kTagLine = 0.03f;
-constexpr float kCountLine = 0.022f;
+constexpr float kTagInset = 0.008f;
+constexpr float kIconSide = 0.05f;
+constexpr float kCountWidth = 0.045f;
+constexpr float kTagLine = 0.045f;
+constexpr float kCountLine = 0.03f;
 constexpr float kViewerEye = 1.6f;
 constexpr float kViewerDistance = 0.9f;
 constexpr float kMostTilt = 0.7f; // radians, about 40 degrees
@@ -75,21 +78,24 @@ PriceTag& AddPriceTag(Scene& scene, GameObject& slot, float depth, float levelY)
     // from the aisle its words then run left to right.
     GameObject& tag = scene.CreateObject("PriceTag", &slot.GetTransform());
     Transform& place = tag.GetTransform();
-    place.SetLocalPosition({0.0f, kTagCentreY, -depth * 0.5f - kTagDepth * 0.5f});
+    // Before the piece's own front (the slot stops a margin short of it), on the tag rail.
+    place.SetLocalPosition({0.0f, kTagTopY, -depth * 0.5f - kMargin - kTagDepth * 0.5f - kTagGap});
     const glm::quat turned = glm::angleAxis(std::numbers::pi_v<float>, glm::vec3(0.0f, 1.0f, 0.0f));
     place.SetLocalRotation(turned * glm::angleAxis(-TagTilt(levelY), glm::vec3(1.0f, 0.0f, 0.0f)));
-    tag.AddComponent<MeshRenderer>(MeshShape::Box, kTagSize, PriceTag::kCardColor);
+    // Leaning about its top edge, the card swings out over the aisle and never into the items.
+    tag.AddComponent<MeshRenderer>(MeshShape::Box, kTagSize, PriceTag::kCardColor)
+        .SetOffset({0.0f, kTagMiddle, 0.0f});
     GameObject& swatch = scene.CreateObject("ProductIcon", &place);
     swatch.GetTransform().SetLocalPosition(
-        {-kTagSize.x * 0.5f + kIconSide * 0.5f + kTagInset, 0.0f, kTagFace});
+        {-kTagSize.x * 0.5f + kIconSide * 0.5f + kTagInset, kTagMiddle, kTagFace});
     auto& icon = swatch.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(kIconSide, kIconSide, 0.001f),
                                                    PriceTag::kCardColor);
     const float textZ = kTagFace + 0.001f;
-    WorldText& price = AddLabel(scene, place, "PriceText", "$0.00", {0.0f, 0.0f, textZ}, kTagLine);
+    WorldText& price = AddLabel(scene, place, "PriceText", "$0.00", {0.0f, kTagMiddle, textZ}, kTagLine);
     WorldText& count =
         AddLabel(scene, place, "CountText", "0",
-                 {kTagSize.x * 0.5f - kCountWidth * 0.5f - kTagInset, 0.0f, textZ}, kCountLine);
-    WorldText& empty = AddLabel(scene, place, "EmptyTag", "-", {0.0f, 0.0f, textZ}, kTagLine);
+                 {kTagSize.x * 0.5f - kCountWidth * 0.5f - kTagInset, kTagMiddle, textZ}, kCountLine);
+    WorldText& empty = AddLabel(scene, place, "EmptyTag", "-", {0.0f, kTagMiddle, textZ}, kTagLine);
     auto& priceTag = tag.AddComponent<PriceTag>(PriceTag::Parts{&price, &count, &empty, &icon});
     tag.SetActive(false);
     return priceTag;

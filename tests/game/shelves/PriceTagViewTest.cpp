@@ -40,6 +40,10 @@ TEST_F(PriceTagViewTest, EveryTagFacesTheAisleAndReadsLeftToRightFromIt) {
     glm::vec3 front = eye - shelf.GetTransform().Position();
     front.y = 0.0f;
     front = glm::normalize(front);
+    const glm::vec3 piece = shelf.GetTransform().Position();
+    const MeshRenderer* body = shelf.Object().GetComponent<MeshRenderer>();
+    ASSERT_NE(body, nullptr);
+    const float pieceHalfDepth = body->Size().z * 0.5f;
     for (DisplaySlot* slot : shelf.DisplaySlotArray()) {
         SCOPED_TRACE(slot->Object().Name());
         player.Fill(*slot, kVelvet, 1);
@@ -53,7 +57,15 @@ TEST_F(PriceTagViewTest, EveryTagFacesTheAisleAndReadsLeftToRightFromIt) {
         // Its card rises above the board's top, where the eye looks over the lip.
         const MeshRenderer* card = tag.Object().GetComponent<MeshRenderer>();
         ASSERT_NE(card, nullptr);
-        EXPECT_GT(tag.GetTransform().Position().y + card->Size().y * 0.5f, board.y + 0.01f);
+        const glm::vec3 middle = tag.GetTransform().TransformPoint(card->Offset());
+        const glm::vec3 top =
+            tag.GetTransform().TransformPoint(card->Offset() + glm::vec3(0.0f, card->Size().y * 0.5f, 0.0f));
+        EXPECT_GT(top.y, board.y + 0.01f);
+        // All of it before the piece's front face, so neither its boards nor the items on them
+        // cover it.
+        const glm::vec3 bottom = 2.0f * middle - top;
+        EXPECT_GT(glm::dot(top - piece, front), pieceHalfDepth);
+        EXPECT_GT(glm::dot(bottom - piece, front), pieceHalfDepth);
         EXPECT_LT(std::abs(price.y - board.y), 0.03f);
 
         const glm::vec3 sight = glm::normalize(price - eye);
@@ -65,7 +77,7 @@ TEST_F(PriceTagViewTest, EveryTagFacesTheAisleAndReadsLeftToRightFromIt) {
         EXPECT_GT(glm::dot(tag.PriceText().GetTransform().Right(), viewerRight), 0.9f);
         EXPECT_GT(glm::dot(count - price, viewerRight), 0.03f);
         // The words stand in front of the card, not inside it.
-        EXPECT_GT(glm::dot(tag.GetTransform().Position() - price, sight), 0.0f);
+        EXPECT_GT(glm::dot(middle - price, sight), 0.0f);
     }
 }
 
