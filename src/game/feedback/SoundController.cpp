@@ -1,5 +1,6 @@
 #include "game/feedback/SoundController.hpp"
 
+#include "game/daycycle/DayNightManager.hpp"
 #include "game/feedback/PositionalAudioPlayer.hpp"
 #include "game/feedback/SoundBank.hpp"
 #include "game/store/SaveController.hpp"
@@ -28,6 +29,10 @@ SoundController::SoundController(AudioBackend& backend, const ClipLibrary& clips
 
 void SoundController::Awake() {
     Scene& scene = GetScene();
+    // Split off the looks' chance by reading a copy of it, which leaves the scene's own draws as
+    // they were.
+    Random looks = scene.LooksRand();
+    dayEndChance_.Seed(static_cast<std::uint64_t>(looks.NextU32()) ^ kDayEndChanceSalt);
     if (!scene.Templates().Has(PositionalAudioPlayer::kTemplate)) {
         AudioBackend* backend = &backend_;
         scene.Templates().Register(PositionalAudioPlayer::kTemplate, [backend](GameObject& o) {
@@ -47,6 +52,10 @@ void SoundController::Start() {
     const SettingsContainer& settings = SaveController::Instance()->Settings;
     SetSoundAudio(settings.Sound);
     SetMusicAudio(settings.Music);
+    // Every day's end changes the mood with a fresh track.
+    if (DayNightManager* clock = DayNightManager::Instance()) {
+        dayEnded_ = clock->OnCurrentDayEnded.Subscribe([this] { PlayRandomMusicClip(dayEndChance_); });
+    }
 }
 
 bool SoundController::SoundOn() {
@@ -118,7 +127,11 @@ void SoundController::PlayMusicClip(int index) {
 
 void SoundController::PlayRandomMusicClip() {
     // Which track plays is a matter of looks: it must not move the simulation's chance.
-    PlayMusicClip(GetScene().LooksRand().Range(0, MusicClipLength()));
+    PlayRandomMusicClip(GetScene().LooksRand());
+}
+
+void SoundController::PlayRandomMusicClip(Random& chance) {
+    PlayMusicClip(chance.Range(0, MusicClipLength()));
 }
 
 void SoundController::PlayNextMusicClip() {

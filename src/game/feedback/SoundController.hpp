@@ -2,9 +2,12 @@
 
 #include "game/feedback/AudioName.hpp"
 #include "platform/Component.hpp"
+#include "platform/Event.hpp"
+#include "platform/Random.hpp"
 #include "platform/SceneInstance.hpp"
 #include "platform/audio/AudioSource.hpp"
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -16,7 +19,8 @@ class GameObject;
 struct SoundSO;
 
 // Plays the sixteen cues (flat, or placed in the world through pooled players), keeps the
-// footstep loop and runs the music with cross-fades. Holds no game state.
+// footstep loop and runs the music with cross-fades, a random track at every day's end. Holds no
+// game state.
 class SoundController : public Component, public SceneInstance<SoundController> {
 public:
     static constexpr float kMusicFadeSeconds = 1.0f;
@@ -30,6 +34,7 @@ public:
 
     void PlayMusicClip(int index);
     void PlayRandomMusicClip();
+    void PlayRandomMusicClip(Random& chance);
     void PlayNextMusicClip();
     int MusicClipLength() const { return static_cast<int>(music_.size()); }
     int CurrentMusicClipIndex() const { return currentMusicClipIndex_; }
@@ -62,6 +67,12 @@ private:
     const AudioClip* footsteps_ = nullptr;
     const float musicAudioSourceVolume_;
     int currentMusicClipIndex_ = 0;
+    // The day's end draws its track from a stream of its own, split off the looks' chance: every
+    // run reaches the day's end, and a draw there from the scene's looks would change which
+    // characters come in after it (a seeded run keeps its customers as they were).
+    static constexpr std::uint64_t kDayEndChanceSalt = 0x6D75736963ULL;
+    Random dayEndChance_;
+    Subscription dayEnded_;
 };
 
 } // namespace qm

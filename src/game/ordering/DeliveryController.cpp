@@ -96,6 +96,11 @@ void DeliveryController::StartLine(const OrderLine& line) {
         WorkOffOne(line);
     }
     CheckIfDeliveryPending();
+    // Told once per line: a line resumed after a reload only makes what it still owes.
+    if (line->deliveryStarted) {
+        return;
+    }
+    line->deliveryStarted = true;
     SoundController::Instance()->PlayAudioClip(AudioName::Pop);
     NotificationController::Instance()->DisplayMessage(kDeliveredText, MessageColors::White);
 }

@@ -12,6 +12,8 @@ struct CartProductQuantity {
     int quantity = 0;
     CartProduct productType = CartProduct::PRODUCT;
     BoxSize boxSize = BoxSize::_15x15x15;
+    // The delivery has begun and been announced: a line finished after a reload is not told again.
+    bool deliveryStarted = false;
 
     CartProductQuantity() = default;
     CartProductQuantity(int productID_, int quantity_, CartProduct productType_, BoxSize boxSize_)
@@ -21,7 +23,8 @@ struct CartProductQuantity {
         return std::tuple{Field("productID", &CartProductQuantity::productID),
                           Field("quantity", &CartProductQuantity::quantity),
                           Field("productType", &CartProductQuantity::productType),
-                          Field("boxSize", &CartProductQuantity::boxSize)};
+                          Field("boxSize", &CartProductQuantity::boxSize),
+                          Field("deliveryStarted", &CartProductQuantity::deliveryStarted)};
     }
 };
 

@@ -1,3 +1,4 @@
+#include "game/daycycle/DayNightManager.hpp"
 #include "game/feedback/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
@@ -7,6 +8,8 @@
 #include "game/store/SaveController.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "game/store/StoreLevelUI.hpp"
+#include "platform/Random.hpp"
+#include "platform/Scene.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/ui/FadeGroup.hpp"
@@ -16,6 +19,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -115,6 +120,42 @@ TEST_F(FeedbackTest, RadioWrapsToTheFirstTrackAndTheLastOfTwoQuickTapsWins) {
     const auto& names = game->GetScene().GetService<const Catalog>()->sounds.musicAudioClipArray;
     EXPECT_EQ(MusicPlaying(), names[1]);
     EXPECT_NEAR(sound.MusicSource().Volume(), 0.35f, 1e-4f);
+}
+
+// The day's end draws from a chance of its own beside the looks': neither the simulation's draws
+// nor the characters' looks after it change, so a seeded run is the same with music as without.
+TEST_F(FeedbackTest, EveryDaysEndStartsARandomTrackWithoutTouchingTheScenesChance) {
+    SoundController& sound = *SoundController::Instance();
+    ASSERT_GE(sound.MusicClipLength(), 2);
+    Scene& scene = game->GetScene();
+    const auto& names = scene.GetService<const Catalog>()->sounds.musicAudioClipArray;
+    std::vector<int> drawn;
+    for (int day = 0; day < 8; ++day) {
+        game->RunFor(2.5f); // the previous fade has finished
+        ASSERT_NEAR(sound.MusicSource().Volume(), 0.35f, 1e-4f);
+        Random looks = scene.LooksRand();
+        Random simulation = scene.Rand();
+
+        ASSERT_TRUE(DayNightManager::Instance()->EndDay());
+
+        EXPECT_EQ(scene.LooksRand().NextU32(), looks.NextU32()) << "the looks' chance untouched, day " << day;
+        EXPECT_EQ(scene.Rand().NextU32(), simulation.NextU32()) << "the simulation's chance untouched";
+        drawn.push_back(sound.CurrentMusicClipIndex());
+        game->RunFor(0.5f);
+        EXPECT_LT(sound.MusicSource().Volume(), 0.3f) << "the old track fades out, day " << day;
+        game->RunFor(2.0f);
+        EXPECT_EQ(MusicPlaying(), names[static_cast<std::size_t>(drawn.back())]);
+        DayNightManager::Instance()->StartNewDay();
+    }
+    EXPECT_GT(std::set<int>(drawn.begin(), drawn.end()).size(), 1u) << "the tracks vary";
+    // The same seed brings the same tracks.
+    game = std::make_unique<test::TestScene>();
+    for (int day = 0; day < 8; ++day) {
+        game->RunFor(2.5f);
+        ASSERT_TRUE(DayNightManager::Instance()->EndDay());
+        EXPECT_EQ(SoundController::Instance()->CurrentMusicClipIndex(), drawn[static_cast<std::size_t>(day)]);
+        DayNightManager::Instance()->StartNewDay();
+    }
 }
 
 TEST_F(FeedbackTest, FootstepLoopResumesWhereItStopped) {

@@ -9,6 +9,7 @@
 #include "game/shelves/DisplayManager.hpp"
 #include "game/store/StoreLevelController.hpp"
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -46,6 +47,11 @@ protected:
         return count;
     }
     // The ordering the tests use: three boxes of product, then two empty boxes.
+    int DeliveredToasts() const {
+        return static_cast<int>(std::ranges::count_if(game.Toasts(), [](const auto& toast) {
+            return toast.message == DeliveryController::kDeliveredText;
+        }));
+    }
     static void OrderFiveBoxes() {
         Order({ProductLine(kProduct, 3, kProductBox), EmptyBoxLine(kEmptyBox, 2)});
     }
@@ -156,6 +162,7 @@ TEST_F(DeliveryTest, ASavedQueueIsDeliveredAfterLoading) {
     game.RunFor(1.5f);
     EXPECT_EQ(Boxes().size(), boxes + 5);
     EXPECT_TRUE(Progression().DeliveryOrders->empty());
+    EXPECT_EQ(DeliveredToasts(), 2) << "lines that had not started are announced after loading";
 }
 
 // A save may come at any moment of a staggered delivery (focus lost, a quit, a crash after
@@ -169,9 +176,12 @@ TEST_P(DeliveryInterruptedTest, DeliversExactlyWhatWasPaidFor) {
     const int deliveries = Delivery().DeliveryCount();
     OrderFiveBoxes();
     game.RunFor(GetParam());
+    const int announcedBefore = DeliveredToasts();
 
     game.Restart();
     game.RunFor(2.0f);
+
+    EXPECT_EQ(announcedBefore + DeliveredToasts(), 2) << "each line announced once, across the restart";
 
     EXPECT_EQ(BoxesByContent(), expected);
     EXPECT_TRUE(Progression().DeliveryOrders->empty());
