@@ -73,7 +73,7 @@ TEST_F(NavmeshManagerTest, AShelfPlacedInTheWayIsWalkedAroundOnceItHasSettled) {
     EXPECT_GT(lifted, 1) << "rebuilt the moment the shelf was lifted";
     AimAt(game, kBetweenEye, kBetween);
     ASSERT_TRUE(test::Mode().FurniturePlacingMode()->CanBePlaced());
-    EXPECT_TRUE(Buttons().PlaceButton().Click());
+    EXPECT_TRUE(game.PressEnabled(Buttons().PlaceButton()));
     game.Frame();
     EXPECT_EQ(Builder().BuildCount(), lifted) << "the shelf is still on its way down";
     EXPECT_LT(Detour(), 0.05f);

@@ -48,7 +48,7 @@ TEST_P(FurnitureInteractionThrowTest, AThrowTheHandsRefuseKeepsThePieceInTheMode
     Furniture& radio = PlacedPiece(kRadio, {6.0f, 0.0f, 7.0f});
     Lift(radio);
     AimAt(game, c.eye, c.target);
-    EXPECT_TRUE(Buttons().ThrowButton().Click());
+    EXPECT_TRUE(game.PressEnabled(Buttons().ThrowButton()));
     game.RunFor(2.0f * kPieceSettle);
 
     EXPECT_EQ(Mode().MovedFurniture() == nullptr, c.thrown);

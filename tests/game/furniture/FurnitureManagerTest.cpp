@@ -35,7 +35,7 @@ protected:
         Lift(piece);
         AimAt(game, kBinEye, kBin);
         ASSERT_NE(test::Mode().CurrentTrashBin(), nullptr);
-        EXPECT_TRUE(Buttons().ThrowButton().Click());
+        EXPECT_TRUE(game.PressEnabled(Buttons().ThrowButton()));
         game.RunFor(2.0f * kPieceSettle);
     }
 

@@ -75,7 +75,7 @@ TEST_P(PlacingModeRotateTest, EachPressTurnsThePreviewAnEighthEvenWhenPressedQui
     Lift(radio);
     const glm::quat start = Preview().Rotation();
     for (int press = 0; press < GetParam(); ++press) {
-        EXPECT_TRUE(Buttons().RotateButton().Click());
+        EXPECT_TRUE(game.PressEnabled(Buttons().RotateButton()));
         if (press % 2 == 1) {
             game.Frame(); // two presses within one turn's time
         }
@@ -137,7 +137,7 @@ TEST_F(PlacingModeTest, PlacingOnRedDoesNothingAndOnGreenSetsThePieceDown) {
     Lift(radio);
     AimAt(game, kBesideShelfEye, kBesideShelf);
     ASSERT_FALSE(Mode().FurniturePlacingMode()->CanBePlaced());
-    EXPECT_TRUE(Buttons().PlaceButton().Click());
+    EXPECT_TRUE(game.PressEnabled(Buttons().PlaceButton()));
     game.RunFor(kPieceSettle);
     EXPECT_EQ(Mode().MovedFurniture(), &radio);
     EXPECT_EQ(HoldController::Instance()->HeldObject(), &radio.Object());
@@ -147,7 +147,7 @@ TEST_F(PlacingModeTest, PlacingOnRedDoesNothingAndOnGreenSetsThePieceDown) {
     AimAt(game, kOpenFloorEye, kOpenFloor);
     ASSERT_TRUE(Mode().FurniturePlacingMode()->CanBePlaced());
     const glm::vec3 target = Mode().FurniturePlacingMode()->GetTransform().Position();
-    EXPECT_TRUE(Buttons().PlaceButton().Click());
+    EXPECT_TRUE(game.PressEnabled(Buttons().PlaceButton()));
     game.RunFor(kPieceSettle);
 
     EXPECT_EQ(Mode().MovedFurniture(), nullptr);

@@ -226,7 +226,7 @@ TEST_F(BoxInteractionTest, ABoxThrownAtTheBinFliesInAndIsRecycled) {
     game.RunFor(0.2f);
     ASSERT_EQ(player.Unit().CurrentTrashBin(), &bin);
 
-    ASSERT_TRUE(player.Ui().ThrowButton().Click());
+    ASSERT_TRUE(game.PressEnabled(player.Ui().ThrowButton()));
     EXPECT_FALSE(player.Unit().InteractionEnabled());
     EXPECT_FALSE(InteractionController::Instance()->InInteraction());
     EXPECT_EQ(player.Unit().CurrentTrashBin(), nullptr);

@@ -70,7 +70,7 @@ public:
         game_.TapCentre();
         EXPECT_EQ(Unit().HeldBox(), &box);
         if (open) {
-            EXPECT_TRUE(Ui().OpenButton().Click());
+            EXPECT_TRUE(game_.PressEnabled(Ui().OpenButton()));
         }
         game_.RunFor(0.6f); // the lid opens, the box eases into the hands
         return box;
