@@ -2,9 +2,19 @@
 
 #include "game/player/IInteractable.hpp"
 #include "game/player/InteractionController.hpp"
+#include "game/player/PlayerController.hpp"
 #include "render/ControlState.hpp"
 
 namespace qm {
+
+void ControlKeys::ApplyMouseLook(const ControlState& controls) const {
+    if (controls.mouseLook == glm::vec2(0.0f)) {
+        return;
+    }
+    if (PlayerController* player = PlayerController::Instance()) {
+        player->MouseLook(controls.mouseLook);
+    }
+}
 
 void ControlKeys::ApplyLeave(const ControlState& controls) const {
     if (!controls.leave) {

@@ -8,6 +8,8 @@ struct ControlState;
 // replay must apply them again, in the same places of the frame.
 class ControlKeys {
 public:
+    // The captured mouse's movement turns the view (by the mouse sensitivity).
+    void ApplyMouseLook(const ControlState& controls) const;
     // Escape leaves the running mode through its own way out.
     void ApplyLeave(const ControlState& controls) const;
     // The interact key works like the on-screen interact control: a quick press is a tap (and

@@ -98,6 +98,9 @@ void ReplayRunner::Apply(const InputRecording::Event& event) {
     case Kind::Unfocus:
         canvas_.SetFocus(nullptr);
         break;
+    case Kind::Scroll:
+        touches_.AddScroll(event.scroll);
+        break;
     }
 }
 
@@ -127,6 +130,7 @@ bool ReplayRunner::Frame(const InputRecording::Frame& frame) {
                          ": a finger from the frame before is missing from the recording";
         return false;
     }
+    keys_.ApplyMouseLook(controls_);
     keys_.ApplyLeave(controls_);
     canvas_.DispatchTouches(touches_);
     keys_.ApplyInteract(controls_);

@@ -10,7 +10,9 @@
 #include "app/replay/InputRecorder.hpp"
 #include "game/feedback/LoadingUI.hpp"
 #include "game/feedback/SoundBank.hpp"
+#include "game/player/InputScheme.hpp"
 #include "game/player/InteractionController.hpp"
+#include "game/player/MovementUI.hpp"
 #include "game/scene/StoreLayout.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "game/sim/StateHash.hpp"
@@ -70,6 +72,7 @@ private:
     void BuildScene();
     bool Frame(int index);
     void PollEvents();
+    void NoteScrolls();
     void FollowCamera();
     bool StartRecording();
     void NoteTextEdit(const SDL_Event& event);
@@ -202,6 +205,16 @@ void WindowRunner::NoteTextEdit(const SDL_Event& event) {
     recorder_.Note(edit);
 }
 
+// The wheel's turns reach the canvas beside the touches; a replay puts them back the same way.
+void WindowRunner::NoteScrolls() {
+    for (const Scroll& scroll : touches_.Scrolls()) {
+        InputRecording::Event event;
+        event.kind = InputRecording::Event::Kind::Scroll;
+        event.scroll = scroll;
+        recorder_.Note(event);
+    }
+}
+
 bool WindowRunner::StartRecording() {
     if (options_.record.empty()) {
         return true;
@@ -281,11 +294,20 @@ bool WindowRunner::Frame(int index) {
 
     controls_.BeginFrame();
     touches_.BeginFrame();
+    if (!scripted_) {
+        // The mouse plays by what the screen shows as this frame begins: walking or a screen.
+        input_.SetScreenScheme(InputScheme::ScreenTakesPointer(InteractionController::Instance(),
+                                                               MovementUI::Instance(), canvas_),
+                               touches_);
+    }
     if (driver_ != nullptr) {
         driver_->BeforeEvents(*scene_, canvas_, window_.Size(), dt);
         quit_ |= driver_->Finished();
     }
     PollEvents();
+    if (recorder_.Recording()) {
+        NoteScrolls();
+    }
     const glm::vec2 size = window_.Size();
     canvas_.SetScreenSize(size);
     touches_.SetScreenSize(size);
@@ -299,6 +321,7 @@ bool WindowRunner::Frame(int index) {
     if (recorder_.Recording()) {
         recorder_.Input(size, touches_, controls_);
     }
+    keys_.ApplyMouseLook(controls_);
     keys_.ApplyLeave(controls_);
     canvas_.DispatchTouches(touches_);
     if (controls_.toggleFullscreen) {

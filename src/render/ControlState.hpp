@@ -8,6 +8,9 @@ namespace qm {
 struct ControlState {
     glm::vec2 move{0.0f}; // x to the right, y forward; never longer than 1
     glm::vec2 look{0.0f}; // degrees this frame: x turns right, y looks up
+    // Pixels the captured mouse moved this frame (x right, y down, as the window reports them);
+    // the game turns the view by them times the mouse sensitivity of the settings.
+    glm::vec2 mouseLook{0.0f};
     bool interactTap = false;
     // True every frame the interact control is held past the hold time (or a hold button is down).
     bool interactHold = false;
@@ -18,6 +21,7 @@ struct ControlState {
     void BeginFrame() {
         move = glm::vec2(0.0f);
         look = glm::vec2(0.0f);
+        mouseLook = glm::vec2(0.0f);
         interactTap = false;
         interactHold = false;
         leave = false;

@@ -48,7 +48,7 @@ void SdlInput::Handle(const SDL_Event& event, TouchInput& touches, Canvas& canva
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION:
     case SDL_MOUSEWHEEL:
-        Mouse(event, touches, controls);
+        Mouse(event, touches, windowSize, controls);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
@@ -101,20 +101,59 @@ void SdlInput::Key(const SDL_KeyboardEvent& key, Canvas& canvas, ControlState& c
         controls.leave = true;
     } else if (code == SDL_SCANCODE_F11) {
         controls.toggleFullscreen = true;
+    } else if (code == SDL_SCANCODE_TAB) {
+        freed_ = !freed_; // takes effect with the next frame's scheme
     }
 }
 
-void SdlInput::Mouse(const SDL_Event& event, TouchInput& touches, ControlState& controls) {
+void SdlInput::SetScreenScheme(bool screenTakesPointer, TouchInput& touches) {
+    screenScheme_ = screenTakesPointer;
+    ApplyCapture(touches);
+}
+
+void SdlInput::ApplyCapture(TouchInput& touches) {
+    const bool capture = !screenScheme_ && !freed_;
+    if (capture == captured_) {
+        return;
+    }
+    captured_ = capture;
+    // A press made in one scheme means nothing in the other: it ends where it was.
+    if (mouseDown_) {
+        touches.Release(kMouseFinger, mouseAt_);
+        mouseDown_ = false;
+    }
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+        SDL_SetRelativeMouseMode(capture ? SDL_TRUE : SDL_FALSE);
+        if (!capture) {
+            // The freed cursor comes back where the crosshair was.
+            if (SDL_Window* window = SDL_GetMouseFocus()) {
+                int w = 0;
+                int h = 0;
+                SDL_GetWindowSize(window, &w, &h);
+                SDL_WarpMouseInWindow(window, w / 2, h / 2);
+            }
+        }
+    }
+}
+
+void SdlInput::Mouse(const SDL_Event& event, TouchInput& touches, glm::vec2 windowSize,
+                     ControlState& controls) {
     if (event.type == SDL_MOUSEWHEEL) {
-        if (event.wheel.y != 0 || event.wheel.x != 0) {
-            controls.interactTap = true;
+        if (!captured_ && event.wheel.which != SDL_TOUCH_MOUSEID) {
+            Wheel(event.wheel, touches);
         }
         return;
     }
     if (event.type == SDL_MOUSEMOTION) {
-        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
-            touches.Move(kMouseFinger,
-                         {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        if (event.motion.which == SDL_TOUCH_MOUSEID) {
+            return;
+        }
+        if (captured_) {
+            controls.mouseLook +=
+                glm::vec2(static_cast<float>(event.motion.xrel), static_cast<float>(event.motion.yrel));
+        } else if (mouseDown_ && (event.motion.state & SDL_BUTTON_LMASK) != 0) {
+            mouseAt_ = {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)};
+            touches.Move(kMouseFinger, mouseAt_);
         }
         return;
     }
@@ -123,16 +162,32 @@ void SdlInput::Mouse(const SDL_Event& event, TouchInput& touches, ControlState& 
         return;
     }
     const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-    const glm::vec2 at{static_cast<float>(b.x), static_cast<float>(b.y)};
     if (b.button == SDL_BUTTON_LEFT) {
+        // Captured, the cursor's pixel means nothing: the click is where the crosshair is.
+        const glm::vec2 at =
+            captured_ ? windowSize * 0.5f : glm::vec2(static_cast<float>(b.x), static_cast<float>(b.y));
         if (down) {
+            mouseAt_ = at;
+            mouseDown_ = true;
             touches.Press(kMouseFinger, at);
-        } else {
-            touches.Release(kMouseFinger, at);
+        } else if (mouseDown_) {
+            mouseDown_ = false;
+            touches.Release(kMouseFinger, captured_ ? mouseAt_ : at);
         }
     } else if (b.button == SDL_BUTTON_RIGHT) {
         holdButton_ = down;
     }
+}
+
+void SdlInput::Wheel(const SDL_MouseWheelEvent& wheel, TouchInput& touches) const {
+    float lines = wheel.preciseY;
+    if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+        lines = -lines;
+    }
+    if (lines == 0.0f || !std::isfinite(lines)) {
+        return;
+    }
+    touches.AddScroll(Scroll{{static_cast<float>(wheel.mouseX), static_cast<float>(wheel.mouseY)}, lines});
 }
 
 void SdlInput::Finger(const SDL_TouchFingerEvent& finger, TouchInput& touches, glm::vec2 windowSize) {
@@ -199,6 +254,7 @@ void SdlInput::LoseFocus(TouchInput& touches) {
     held_.clear();
     interactDown_ = false;
     holdButton_ = false;
+    mouseDown_ = false;
 }
 
 glm::vec2 SdlInput::KeyboardMove() const {

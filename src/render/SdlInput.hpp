@@ -11,10 +11,29 @@ namespace qm {
 class Canvas;
 class TouchInput;
 
-// Turns SDL's events into the game's input: real fingers and the mouse (as one finger) into
-// touches, typed text into the focused text field (SDL text input, so every layout and input
-// method works), and keys, mouse buttons, the wheel and a gamepad into controls:
-// WASD or arrows move, E or the wheel taps, holding E or the right button holds, Esc leaves.
+// Turns SDL's events into the game's input: real fingers into touches, typed text into the
+// focused text field (SDL text input, so every layout and input method works), the mouse by the
+// scheme in play, and keys and a gamepad into controls.
+//
+// The mouse has two schemes; the window tells which each frame (SetScreenScheme, from
+// InputScheme) and the switch is made at once:
+// - Walking (no screen wants the pointer): the cursor is captured (SDL relative mouse mode) and
+//   hidden. SDL_MOUSEMOTION's xrel/yrel become ControlState::mouseLook, which the game turns
+//   into degrees by the mouse sensitivity (x right, y down). The left button is the touch
+//   kMouseFinger pressed on its down and released on its up at the centre of the window, where
+//   the crosshair is: a quick click is a tap, a press kept down is a hold, by the gesture of what
+//   is looked at. The right button held is the hold control (ControlState::interactHold). The
+//   wheel does nothing.
+// - A screen (a mode whose canvas the player clicks): the cursor is free and shown. The left
+//   button is the touch kMouseFinger pressed on down, moved on motion while down and released on
+//   up, at the cursor's pixel. The wheel scrolls the list under the cursor (a Scroll at the
+//   wheel event's mouseX/mouseY; y > 0 scrolls up).
+// Tab frees the captured cursor while walking, so the overlay's and the carrying modes' buttons
+// can be clicked, and captures it again; a screen's scheme does not change with it.
+// Keys, in every scheme: W A S D or arrows walk, E taps (held past kHoldSeconds it holds),
+// Esc leaves the current mode (ControlState::leave), F11 toggles full screen. While a text field
+// has the focus the keys edit it instead. A gamepad: left stick walks, right stick looks, A taps
+// and holds like E, X holds, B leaves.
 class SdlInput {
 public:
     static constexpr int kMouseFinger = 0;
@@ -26,6 +45,12 @@ public:
     SdlInput& operator=(const SdlInput&) = delete;
     ~SdlInput();
 
+    // Called once a frame before the events: whether a screen wants the pointer. Leaving one
+    // scheme lets go of a mouse press made in it.
+    void SetScreenScheme(bool screenTakesPointer, TouchInput& touches);
+    // The cursor is captured for looking (the walking scheme, not freed with Tab).
+    bool MouseCaptured() const { return captured_; }
+
     void Handle(const SDL_Event& event, TouchInput& touches, Canvas& canvas, glm::vec2 windowSize,
                 ControlState& controls);
     // Works out the held keys and sticks for this frame and follows the text focus.
@@ -33,7 +58,9 @@ public:
 
 private:
     void Key(const SDL_KeyboardEvent& key, Canvas& canvas, ControlState& controls);
-    void Mouse(const SDL_Event& event, TouchInput& touches, ControlState& controls);
+    void Mouse(const SDL_Event& event, TouchInput& touches, glm::vec2 windowSize, ControlState& controls);
+    void Wheel(const SDL_MouseWheelEvent& wheel, TouchInput& touches) const;
+    void ApplyCapture(TouchInput& touches);
     void Finger(const SDL_TouchFingerEvent& finger, TouchInput& touches, glm::vec2 windowSize);
     void Pad(const SDL_Event& event, ControlState& controls);
     void InteractDown();
@@ -48,6 +75,11 @@ private:
     bool interactDown_ = false;
     float interactSeconds_ = 0.0f;
     bool holdButton_ = false;
+    bool screenScheme_ = false;
+    bool freed_ = false;    // Tab let the cursor go while walking
+    bool captured_ = false; // what the cursor is now
+    bool mouseDown_ = false;
+    glm::vec2 mouseAt_{0.0f}; // where the mouse's touch was last put
     SDL_GameController* pad_ = nullptr;
 };
 

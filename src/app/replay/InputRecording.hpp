@@ -19,10 +19,11 @@ struct InputRecording {
     // Window-side things that change the game other than through touches and controls, in the
     // order they happened within the frame's event polling.
     struct Event {
-        enum class Kind { Focus, Unfocus, Text, Backspace, Submit };
+        enum class Kind { Focus, Unfocus, Text, Backspace, Submit, Scroll };
         Kind kind = Kind::Focus;
         bool focused = false; // Focus: the window gained (true) or lost focus
         std::string text;     // Text: typed UTF-8
+        Scroll scroll;        // Scroll: the wheel turned over a point
     };
 
     struct Frame {

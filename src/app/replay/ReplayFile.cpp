@@ -288,6 +288,12 @@ bool Parser::EventLine(const std::vector<std::string_view>& w) {
             return Fail("a text line is 'text ESCAPED' with %XX escapes");
         }
         event.kind = Kind::Text;
+    } else if (key == "scroll") {
+        if (w.size() != 4 || !ReadFloat(w[1], event.scroll.position.x) ||
+            !ReadFloat(w[2], event.scroll.position.y) || !ReadFloat(w[3], event.scroll.lines)) {
+            return Fail("a scroll line is 'scroll X Y LINES'");
+        }
+        event.kind = Kind::Scroll;
     } else if (key == "backspace" || key == "submit" || key == "unfocus") {
         if (w.size() != 1) {
             return Fail("'" + std::string(key) + "' takes no values");
@@ -333,9 +339,12 @@ bool Parser::TouchLine(const std::vector<std::string_view>& w) {
 
 bool Parser::ControlLine(const std::vector<std::string_view>& w) {
     ControlState c;
-    if (w.size() != 6 || !ReadFloat(w[1], c.move.x) || !ReadFloat(w[2], c.move.y) ||
-        !ReadFloat(w[3], c.look.x) || !ReadFloat(w[4], c.look.y)) {
-        return Fail("a control line is 'control MOVEX MOVEY LOOKX LOOKY FLAGS'");
+    // The mouse's look comes last and only when it moved, so older files read as they were.
+    const bool mouse = w.size() == 8;
+    if ((w.size() != 6 && !mouse) || !ReadFloat(w[1], c.move.x) || !ReadFloat(w[2], c.move.y) ||
+        !ReadFloat(w[3], c.look.x) || !ReadFloat(w[4], c.look.y) ||
+        (mouse && (!ReadFloat(w[6], c.mouseLook.x) || !ReadFloat(w[7], c.mouseLook.y)))) {
+        return Fail("a control line is 'control MOVEX MOVEY LOOKX LOOKY FLAGS [MOUSEX MOUSEY]'");
     }
     if (w[5] != "-") {
         std::string_view flags = w[5];
@@ -403,7 +412,8 @@ std::string FlagsText(const ControlState& c) {
 }
 
 bool Idle(const ControlState& c) {
-    return c.move == glm::vec2(0.0f) && c.look == glm::vec2(0.0f) && FlagsText(c) == "-";
+    return c.move == glm::vec2(0.0f) && c.look == glm::vec2(0.0f) && c.mouseLook == glm::vec2(0.0f) &&
+           FlagsText(c) == "-";
 }
 
 std::string EventText(const InputRecording::Event& event) {
@@ -419,6 +429,9 @@ std::string EventText(const InputRecording::Event& event) {
         return "submit";
     case Kind::Unfocus:
         return "unfocus";
+    case Kind::Scroll:
+        return "scroll " + FloatText(event.scroll.position.x) + ' ' + FloatText(event.scroll.position.y) +
+               ' ' + FloatText(event.scroll.lines);
     }
     return {};
 }
@@ -457,7 +470,11 @@ void ReplayWriter::Frame(const InputRecording::Frame& f) {
     const ControlState& c = f.controls;
     if (!Idle(c)) {
         out_ << "control " << FloatText(c.move.x) << ' ' << FloatText(c.move.y) << ' ' << FloatText(c.look.x)
-             << ' ' << FloatText(c.look.y) << ' ' << FlagsText(c) << '\n';
+             << ' ' << FloatText(c.look.y) << ' ' << FlagsText(c);
+        if (c.mouseLook != glm::vec2(0.0f)) {
+            out_ << ' ' << FloatText(c.mouseLook.x) << ' ' << FloatText(c.mouseLook.y);
+        }
+        out_ << '\n';
     }
     if (f.check) {
         out_ << "check " << HexText(*f.check) << '\n';

@@ -301,6 +301,17 @@ bool InteractionController::LeaveCurrentMode() {
     return false;
 }
 
+Interaction* InteractionController::RunningUnit() const {
+    std::vector<Interaction*> units;
+    Object().GetComponentsInChildren(units);
+    for (Interaction* unit : units) {
+        if (unit->InteractionEnabled()) {
+            return unit;
+        }
+    }
+    return nullptr;
+}
+
 Interaction* InteractionController::UnitFor(InteractionType type) const {
     std::vector<Interaction*> units;
     Object().GetComponentsInChildren(units);

@@ -65,6 +65,8 @@ public:
     bool IsSettingPrice() const { return settingPrice_; }
     IAnimatable* GetAnimatableObject() const { return animatable_; }
     bool InInteraction() const { return inInteraction_; }
+    // The unit whose mode runs, or null (none runs, or only the price screen is open).
+    Interaction* RunningUnit() const;
     bool HoldingToInteract() const { return holdingToInteract_; }
 
     Event<> OnInteractionStarted;

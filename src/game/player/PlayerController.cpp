@@ -24,7 +24,8 @@ PlayerController::PlayerController(const Settings& settings)
     : movementJoystick_(settings.movementJoystick), lookArea_(settings.lookArea),
       playerVCam_(settings.playerVCam), moveSpeed_(settings.moveSpeed),
       inputMovementSmooth_(settings.inputMovementSmooth),
-      cameraRotateSensitivity_(settings.cameraRotateSensitivity) {}
+      cameraRotateSensitivity_(settings.cameraRotateSensitivity),
+      mouseSensitivity_(settings.mouseSensitivity) {}
 
 void PlayerController::Awake() {
     rigidBody_ = Object().GetComponent<Rigidbody>();
@@ -82,21 +83,27 @@ void PlayerController::ReadMovement(float dt) {
 }
 
 void PlayerController::ReadLook() {
-    if (!canRotateCam_ || playerVCam_ == nullptr) {
+    // Window pixels grow downwards; the look input grows upwards.
+    const glm::vec2 mouse = glm::vec2(mousePixels_.x, -mousePixels_.y) * mouseSensitivity_;
+    mousePixels_ = glm::vec2(0.0f);
+    const bool mouseTurns = mouse != glm::vec2(0.0f);
+    // The frame after the mouse stops its turn must be taken off the axes again.
+    const bool mouseStopped = mouseTurned_ && !mouseTurns;
+    mouseTurned_ = mouseTurns;
+    if (playerVCam_ == nullptr || (!canRotateCam_ && !mouseTurns && !mouseStopped)) {
         return;
     }
     const TouchInput* touches = Touches();
-    const Touch* touch = touches != nullptr ? touches->Find(touchFingerId_) : nullptr;
-    if (touch == nullptr) {
-        playerVCam_->SetHorizontalInput(0.0f);
-        playerVCam_->SetVerticalInput(0.0f);
-        return;
+    const Touch* touch = canRotateCam_ && touches != nullptr ? touches->Find(touchFingerId_) : nullptr;
+    glm::vec2 look = mouse;
+    if (touch != nullptr) {
+        look += glm::vec2(touch->deltaPosition.x, -touch->deltaPosition.y) * cameraRotateSensitivity_;
     }
-    // Window pixels grow downwards; the look input grows upwards.
-    const glm::vec2 drag(touch->deltaPosition.x, -touch->deltaPosition.y);
-    touchDeltaPos_ = drag * cameraRotateSensitivity_;
-    playerVCam_->SetHorizontalInput(touchDeltaPos_.x);
-    playerVCam_->SetVerticalInput(touchDeltaPos_.y);
+    if (touch != nullptr || !canRotateCam_) {
+        touchDeltaPos_ = look;
+    }
+    playerVCam_->SetHorizontalInput(look.x);
+    playerVCam_->SetVerticalInput(look.y);
 }
 
 void PlayerController::FixedUpdate(float dt) {

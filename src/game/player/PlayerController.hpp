@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/store/SettingsContainer.hpp"
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"
@@ -17,12 +18,14 @@ class TouchInput;
 struct PointerEvent;
 
 // Walks the player's body with the movement stick and turns the view with one finger dragged
-// on the look area. Input is read every frame and applied to the body every physics step: a
-// smoothed speed and direction relative to the camera's heading, extra weight so the body
+// on the look area, or with the captured mouse. Input is read every frame and applied to the body every
+// physics step: a smoothed speed and direction relative to the camera's heading, extra weight so the body
 // never floats off a step, and a dead stop the moment the stick is let go.
 //
 // The look input of a frame (GetTouchDeltaPos) is the tracked finger's drag times the
-// sensitivity, in degrees, x to the right and y up; the held-item sway reads it too.
+// sensitivity, in degrees, x to the right and y up, plus the mouse's turn of the frame; the
+// held-item sway reads it too. The mouse has its own sensitivity: a finger's drag covers the
+// screen in a few centimetres, a mouse's in many more pixels.
 class PlayerController : public Component, public SceneInstance<PlayerController> {
 public:
     static constexpr float kExtraGravityFactor = 4.5f;
@@ -34,6 +37,7 @@ public:
         float moveSpeed = 3.2f;                // metres per second
         float inputMovementSmooth = 10.0f;     // per second
         float cameraRotateSensitivity = 0.03f; // look degrees per pixel dragged
+        float mouseSensitivity = SettingsContainer::kDefaultMouseSensitivity; // degrees per pixel
     };
 
     explicit PlayerController(const Settings& settings);
@@ -53,6 +57,13 @@ public:
     // The settings scale: ten times the degrees per pixel.
     float CameraRotateSensitivity() const { return cameraRotateSensitivity_ * 10.0f; }
     void SetCameraRotateSensitivity(float value) { cameraRotateSensitivity_ = value / 10.0f; }
+
+    // Look degrees per pixel of the captured mouse.
+    float MouseSensitivity() const { return mouseSensitivity_; }
+    void SetMouseSensitivity(float degreesPerPixel) { mouseSensitivity_ = degreesPerPixel; }
+    // The captured mouse moved this many pixels (x right, y down) this frame; the view turns by
+    // them in this frame's update.
+    void MouseLook(glm::vec2 pixels) { mousePixels_ += pixels; }
 
     bool CanRotateCam() const { return canRotateCam_; }
     int TouchFingerId() const { return touchFingerId_; }
@@ -82,6 +93,9 @@ private:
     float moveSpeed_;
     float inputMovementSmooth_;
     float cameraRotateSensitivity_;
+    float mouseSensitivity_;
+    glm::vec2 mousePixels_{0.0f};
+    bool mouseTurned_ = false; // the mouse turned the view last frame
 
     glm::vec3 input_{0.0f};
     glm::vec3 inputSmooth_{0.0f};

@@ -7,10 +7,14 @@ namespace qm {
 struct SettingsContainer {
     bool Music = true;
     bool Sound = true;
-    float Sensitivity = 0.25f; // look sensitivity
-    int GraphicQuality = 2;    // 0 Low, 1 Medium, 2 High, 3 Ultra
-    int TargetFrameRate = 1;   // 0: 30, 1: 60, 2: 90 frames per second
-    int ScreenResolution = 2;  // 0 Low, 1 Medium, 2 High, 3 Ultra
+    float Sensitivity = 0.25f; // look sensitivity of a finger or a stick
+    // A half turn is 1,200 pixels of mouse: about a sweep across a mouse pad, while one pixel
+    // is still a small, steady aim.
+    static constexpr float kDefaultMouseSensitivity = 0.15f;
+
+    int GraphicQuality = 2;   // 0 Low, 1 Medium, 2 High, 3 Ultra
+    int TargetFrameRate = 1;  // 0: 30, 1: 60, 2: 90 frames per second
+    int ScreenResolution = 2; // 0 Low, 1 Medium, 2 High, 3 Ultra
 
     static constexpr auto SaveFields() {
         using S = SettingsContainer;

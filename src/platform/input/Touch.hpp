@@ -22,4 +22,11 @@ struct Touch {
     glm::vec2 deltaPosition{0.0f};
 };
 
+// One turn of the mouse wheel (or a two-finger scroll on a touchpad) over a screen point:
+// position in window pixels as for a touch, lines > 0 scroll up, towards the list's top.
+struct Scroll {
+    glm::vec2 position{0.0f};
+    float lines = 0.0f;
+};
+
 } // namespace qm

@@ -11,6 +11,7 @@ bool IsOver(TouchPhase phase) {
 } // namespace
 
 void TouchInput::BeginFrame() {
+    scrolls_.clear();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < touches_.size(); ++i) {
         if (IsOver(touches_[i].phase)) {

@@ -12,7 +12,8 @@ namespace qm {
 // mouse, real touches and scripted input all look the same to the game.
 class TouchInput {
 public:
-    // Ended and cancelled touches disappear, the others become Stationary until moved again.
+    // Ended and cancelled touches disappear, the others become Stationary until moved again;
+    // the frame's scrolls are forgotten.
     void BeginFrame();
 
     // Puts a touch as given, replacing the one with the same finger id.
@@ -27,6 +28,10 @@ public:
     void Cancel(int fingerId);
     // Ends every finger at once, e.g. when the window loses focus.
     void CancelAll();
+
+    // The wheel turned over a point this frame; gone again at the next BeginFrame.
+    void AddScroll(const Scroll& scroll) { scrolls_.push_back(scroll); }
+    const std::vector<Scroll>& Scrolls() const { return scrolls_; }
 
     const std::vector<Touch>& Touches() const { return touches_; }
     int TouchCount() const { return static_cast<int>(touches_.size()); }
@@ -48,6 +53,7 @@ private:
 
     std::vector<Touch> touches_;
     std::vector<Finger> fingers_; // parallel to touches_
+    std::vector<Scroll> scrolls_;
     glm::vec2 screenSize_{1920.0f, 1080.0f};
 };
 

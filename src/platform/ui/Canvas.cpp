@@ -1,6 +1,7 @@
 #include "platform/ui/Canvas.hpp"
 
 #include "platform/input/TouchInput.hpp"
+#include "platform/ui/ScrollList.hpp"
 #include "platform/ui/TextInput.hpp"
 
 #include <glm/geometric.hpp>
@@ -96,6 +97,20 @@ void Canvas::DispatchTouches(const TouchInput& input) {
     consumed_.clear();
     for (const Touch& touch : input.Touches()) {
         Pointer(touch.fingerId, touch.phase, touch.position);
+    }
+    for (const Scroll& scroll : input.Scrolls()) {
+        Wheel(scroll);
+    }
+}
+
+void Canvas::Wheel(const Scroll& scroll) const {
+    // The innermost list around what the pointer is over scrolls; a wheel over anything else
+    // (a plain panel, the world) does nothing.
+    for (Widget* w = HitTest(ScreenToCanvas(scroll.position)); w != nullptr; w = w->Parent()) {
+        if (auto* list = dynamic_cast<ScrollList*>(w)) {
+            list->ScrollBy(scroll.lines);
+            return;
+        }
     }
 }
 

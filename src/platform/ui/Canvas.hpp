@@ -48,7 +48,8 @@ public:
     // Routes one pointer step and tells whether the widgets took it (the rest goes to the
     // world). A press on a widget keeps the pointer until it ends, wherever it moves.
     bool Pointer(int pointerId, TouchPhase phase, glm::vec2 screenPosition);
-    // Routes every touch of the frame; Consumed then tells which ones the widgets took.
+    // Routes every touch of the frame, and every turn of the wheel to the list under it;
+    // Consumed then tells which touches the widgets took.
     void DispatchTouches(const TouchInput& input);
     bool Consumed(int pointerId) const { return consumed_.count(pointerId) > 0; }
     // The widget that holds a pressed pointer, or null.
@@ -78,6 +79,7 @@ private:
     static Widget* Live(const Capture& capture);
     static Widget* HitNode(const Widget& node, glm::vec2 point, float alpha);
     static Widget* PointerHandlerFor(Widget* hit);
+    void Wheel(const Scroll& scroll) const;
     static Widget* DragHandlerAbove(Widget* widget);
 
     glm::vec2 screenSize_ = kReferenceSize;

@@ -43,6 +43,8 @@ public:
     float ScrollOffset() const { return offset_; }
     float MaxScrollOffset() const;
     void ScrollTo(float offset);
+    // One turn of the wheel: lines > 0 scroll towards the top, each line a row.
+    void ScrollBy(float lines) { ScrollTo(offset_ - lines * rowHeight_); }
     // Puts the item at the top (or as near as the end allows).
     void ScrollToIndex(int index) { ScrollTo(static_cast<float>(index) * rowHeight_); }
 

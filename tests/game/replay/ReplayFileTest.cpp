@@ -42,14 +42,17 @@ TEST(ReplayFile, WrittenRecordingReadsBackBitForBit) {
     first.width = 1366;
     first.height = 768;
     using Kind = InputRecording::Event::Kind;
-    first.events = {{Kind::Focus, false, {}},     {Kind::Text, false, "50% off, caf\xc3\xa9\t\n"},
-                    {Kind::Backspace, false, {}}, {Kind::Submit, false, {}},
-                    {Kind::Unfocus, false, {}},   {Kind::Focus, true, {}}};
+    first.events = {
+        {Kind::Focus, false, {}, {}},     {Kind::Text, false, "50% off, caf\xc3\xa9\t\n", {}},
+        {Kind::Backspace, false, {}, {}}, {Kind::Submit, false, {}, {}},
+        {Kind::Unfocus, false, {}, {}},   {Kind::Scroll, false, {}, {{640.5f, 359.75f}, -1.0f / 3.0f}},
+        {Kind::Focus, true, {}, {}}};
     first.touches = {{0, TouchPhase::Began, {0.1f, 719.99994f}, {0.0f, 0.0f}},
                      {9002, TouchPhase::Moved, {960.33333f, 324.0f}, {-3.1e-5f, 17.25f}},
                      {-4, TouchPhase::Canceled, {1.0f, 2.0f}, {0.0f, 0.0f}}};
     first.controls.move = {0.6f, -1.0f / 3.0f};
     first.controls.look = {-2.55f, 1e-7f};
+    first.controls.mouseLook = {-13.0f, 0.5f};
     first.controls.interactHold = true;
     first.controls.toggleFullscreen = true;
     first.check = 0x1ull;
@@ -96,6 +99,8 @@ TEST(ReplayFile, WrittenRecordingReadsBackBitForBit) {
             EXPECT_EQ(got.events[e].kind, want.events[e].kind) << "event " << e;
             EXPECT_EQ(got.events[e].focused, want.events[e].focused) << "event " << e;
             EXPECT_EQ(got.events[e].text, want.events[e].text) << "event " << e;
+            EXPECT_EQ(got.events[e].scroll.position, want.events[e].scroll.position) << "event " << e;
+            EXPECT_EQ(got.events[e].scroll.lines, want.events[e].scroll.lines) << "event " << e;
         }
         ASSERT_EQ(got.touches.size(), want.touches.size());
         for (std::size_t t = 0; t < want.touches.size(); ++t) {
@@ -106,6 +111,7 @@ TEST(ReplayFile, WrittenRecordingReadsBackBitForBit) {
         }
         EXPECT_EQ(got.controls.move, want.controls.move);
         EXPECT_EQ(got.controls.look, want.controls.look);
+        EXPECT_EQ(got.controls.mouseLook, want.controls.mouseLook);
         EXPECT_EQ(got.controls.interactTap, want.controls.interactTap);
         EXPECT_EQ(got.controls.interactHold, want.controls.interactHold);
         EXPECT_EQ(got.controls.leave, want.controls.leave);
@@ -161,6 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 9: 'control' out of place in its frame"},
         BadReplay{"unknown_flag", kHeader + kFrame + "control 0 0 0 0 tap,jump\n",
                   "line 8: unknown control flag 'jump'"},
+        BadReplay{"mouse_look_half_given", kHeader + kFrame + "control 0 0 0 0 - 4\n",
+                  "line 8: a control line is"},
+        BadReplay{"mouse_look_not_a_number", kHeader + kFrame + "control 0 0 0 0 - inf 0\n",
+                  "line 8: a control line is"},
+        BadReplay{"scroll_short", kHeader + kFrame + "scroll 10 20\n", "line 8: a scroll line is"},
         BadReplay{"bad_escape", kHeader + kFrame + "text 50%\n", "line 8: a text line is"},
         BadReplay{"unknown_line", kHeader + kFrame + "teleport 3 4\n", "line 8: unknown line 'teleport'"},
         BadReplay{"end_miscounts", kHeader + kFrame + "end 0000000000000001 3\n",
