@@ -1,5 +1,7 @@
 #include "game/checkout/CheckoutInteraction.hpp"
 
+#include "game/checkout/CustomerReach.hpp"
+#include "game/customers/Customer.hpp"
 #include "game/feedback/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/SoundController.hpp"
@@ -16,6 +18,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/TouchArea.hpp"
 #include "platform/visual/Camera.hpp"
+#include "platform/visual/MeshRenderer.hpp"
 
 namespace qm {
 
@@ -42,6 +45,7 @@ PaymentType CheckoutInteraction::GetPaymentType() const {
 }
 
 void CheckoutInteraction::Received(Checkout& /*checkout*/) {
+    RefreshPaymentHint();
     OnStateChanged.Raise();
     PlayCue(AudioName::CheckoutBell);
 }
@@ -56,6 +60,27 @@ void CheckoutInteraction::OnDisable() {
     if (Checkout* checkout = Object()) {
         checkout->SetWorkedByPlayer(false);
     }
+    RefreshPaymentHint();
+}
+
+void CheckoutInteraction::RefreshPaymentHint() {
+    Checkout* checkout = Object();
+    Customer* customer = checkout != nullptr ? checkout->GetCurrentCustomer() : nullptr;
+    GameObject* prop = customer != nullptr ? customer->PaymentProp() : nullptr;
+    MeshRenderer* mesh = prop != nullptr ? prop->GetComponent<MeshRenderer>() : nullptr;
+    if (mesh != nullptr) {
+        mesh->SetOutline(PaymentWaiting(), kPaymentHintColor);
+    }
+}
+
+bool CheckoutInteraction::PaymentWaiting() const {
+    return InteractionEnabled() && CheckoutState() == Checkout::State::Prompt;
+}
+
+bool CheckoutInteraction::TapsCustomer(const Ray& ray) const {
+    const Checkout* checkout = Object();
+    const Customer* customer = checkout != nullptr ? checkout->GetCurrentCustomer() : nullptr;
+    return customer != nullptr && CustomerReach::Hit(*customer, ray, settings_.raycastDistance).has_value();
 }
 
 void CheckoutInteraction::Update(float /*dt*/) {
@@ -91,11 +116,15 @@ void CheckoutInteraction::HandleTouch(const glm::vec2& pixel) {
     const Ray ray = camera->ScreenPointToRay(pixel, input->ScreenSize());
     const std::optional<RaycastHit> hit =
         world->Raycast(ray, settings_.raycastDistance, settings_.interactableLayer);
-    if (!hit) {
+    // The customer holding out the note or card takes no collider of its own: it is met by
+    // the reach of its figure.
+    if (state == Checkout::State::Prompt) {
+        if (hit || TapsCustomer(ray)) {
+            ProcessPayment();
+        }
         return;
     }
-    if (state == Checkout::State::Prompt) {
-        ProcessPayment();
+    if (!hit) {
         return;
     }
     if (Product* product = hit->collider->Object().GetComponentInParent<Product>()) {
@@ -129,6 +158,7 @@ void CheckoutInteraction::ScanProduct(Product& product) {
     }
     OnProductScanned.Raise(args);
     if (checkout->CurrentState() != before) {
+        RefreshPaymentHint();
         OnStateChanged.Raise();
     }
 }
@@ -136,6 +166,7 @@ void CheckoutInteraction::ScanProduct(Product& product) {
 void CheckoutInteraction::ProcessPayment() {
     if (Checkout* checkout = Object()) {
         checkout->ProcessPayment();
+        RefreshPaymentHint();
         OnStateChanged.Raise();
     }
 }

@@ -4,6 +4,7 @@
 #include "game/player/Interaction.hpp"
 #include "game/player/Layers.hpp"
 #include "platform/Event.hpp"
+#include "platform/Ray.hpp"
 #include "platform/SceneInstance.hpp"
 
 #include <cstdint>
@@ -24,6 +25,8 @@ public:
     static constexpr const char* kCheckoutSuccess = "Checkout success!";
     static constexpr int kCheckoutExperience = 100;
     static constexpr float kLabelDrop = 100.0f; // pixels below the item
+    // The outline of the note or card a customer holds out while it waits to be taken.
+    static constexpr glm::vec4 kPaymentHintColor{0.35f, 1.0f, 0.45f, 1.0f};
 
     struct OnProductScannedEventArgs {
         float amount = 0.0f;
@@ -43,6 +46,8 @@ public:
 
     Checkout* GetCheckout() const { return Object(); }
     Checkout::State CheckoutState() const;
+    // All is scanned and the customer holds out its payment for the player to take.
+    bool PaymentWaiting() const;
     PaymentType GetPaymentType() const;
 
     // Scans one item and reports its price where it lies on the screen.
@@ -77,6 +82,9 @@ protected:
 
 private:
     void HandleTouch(const glm::vec2& pixel);
+    bool TapsCustomer(const Ray& ray) const;
+    // Outlines the held note or card exactly while it waits to be taken.
+    void RefreshPaymentHint();
     glm::vec4 LabelColor(const Product& product, float amount) const;
     // Money, experience and the customer's farewell; amount is what the store gains.
     void CompletePayment(float amount);

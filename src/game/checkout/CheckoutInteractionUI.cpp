@@ -3,6 +3,7 @@
 #include "game/checkout/CheckoutInteraction.hpp"
 #include "game/feedback/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
+#include "game/ordering/DeliveryController.hpp"
 #include "game/player/MovementUI.hpp"
 #include "platform/Format.hpp"
 #include "platform/Scene.hpp"
@@ -23,6 +24,14 @@ constexpr std::array<const char*, kCoinKindCount> kCoinLabels{"1\xC2\xA2", "5\xC
 constexpr glm::vec2 kKey{120.0f, 80.0f};
 constexpr float kGap = 16.0f;
 
+// The delivery banner would sit over the counter's screen; it steps aside while the counter is
+// worked and comes back afterwards if goods are still on their way.
+void SuppressDeliveryBanner(bool suppressed) {
+    if (DeliveryController* delivery = DeliveryController::Instance()) {
+        delivery->SetBannerSuppressed(suppressed);
+    }
+}
+
 void Click() {
     if (SoundController* sound = SoundController::Instance()) {
         sound->PlayAudioClip(AudioName::ButtonClick);
@@ -41,14 +50,18 @@ Button& AddButton(Widget& parent, const std::string& name, const char* text, glm
     return button;
 }
 
-Image& AddPanel(Widget& parent, const char* name, glm::vec2 size) {
-    auto& panel = parent.AddChild<Image>(name);
+// A payment panel: a fade group (so it can let pointers through while it slides in) over its
+// backdrop, the backdrop first so the buttons added later lie on top of it.
+FadeGroup& AddPanel(Widget& parent, const char* name, glm::vec2 size) {
+    auto& panel = parent.AddChild<FadeGroup>(name);
     panel.SetAnchor({0.5f, 0.0f});
     panel.SetPivot({0.5f, 0.0f});
     panel.SetSize(size);
-    panel.SetColor(ScreenStyle::Panel);
-    panel.SetCornerRadius(ScreenStyle::CornerRadius);
-    panel.SetBorder(2.0f, ScreenStyle::PanelBorder);
+    auto& backdrop = panel.AddChild<Image>("Backdrop");
+    backdrop.StretchToParent();
+    backdrop.SetColor(ScreenStyle::Panel);
+    backdrop.SetCornerRadius(ScreenStyle::CornerRadius);
+    backdrop.SetBorder(2.0f, ScreenStyle::PanelBorder);
     panel.SetActive(false);
     return panel;
 }
@@ -78,13 +91,27 @@ void CheckoutInteractionUI::Awake() {
     autopayButton_->SetPivot({1.0f, 0.0f});
     autopayButton_->SetAnchoredPosition({-40.0f, 40.0f});
     autopayButton_->SetActive(false);
+    BuildPaymentHint();
     labelHolder_ = &screen.AddChild<Widget>("AmountLabels");
     labelHolder_->StretchToParent();
     screen.SetActive(false);
 }
 
+void CheckoutInteractionUI::BuildPaymentHint() {
+    auto& hint = screen_->AddChild<Label>("PaymentHint", kPaymentHintText);
+    hint.SetAnchor({0.5f, 1.0f});
+    hint.SetPivot({0.5f, 1.0f});
+    hint.SetAnchoredPosition({0.0f, -150.0f});
+    hint.SetSize({900.0f, 70.0f});
+    hint.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    hint.SetFontSize(ScreenStyle::TitleSize);
+    hint.SetBold(true);
+    hint.SetActive(false);
+    paymentHint_ = &hint;
+}
+
 void CheckoutInteractionUI::BuildCashPanel() {
-    Image& panel = AddPanel(*screen_, "CashPaymentUI", {5 * kKey.x + 6 * kGap, 3 * kKey.y + 4 * kGap});
+    FadeGroup& panel = AddPanel(*screen_, "CashPaymentUI", {5 * kKey.x + 6 * kGap, 3 * kKey.y + 4 * kGap});
     cashPaymentUI_ = &panel;
     for (int i = 0; i < kCashKindCount; ++i) {
         cashButtons_[static_cast<std::size_t>(i)] =
@@ -104,7 +131,7 @@ void CheckoutInteractionUI::BuildCashPanel() {
 }
 
 void CheckoutInteractionUI::BuildCardPanel() {
-    Image& panel = AddPanel(*screen_, "CardPaymentUI", {3 * kKey.x + 4 * kGap, 6 * kKey.y + 7 * kGap});
+    FadeGroup& panel = AddPanel(*screen_, "CardPaymentUI", {3 * kKey.x + 4 * kGap, 6 * kKey.y + 7 * kGap});
     cardPaymentUI_ = &panel;
     auto& display = panel.AddChild<Label>("CardTotalAmount", "$");
     display.SetAnchor({0.5f, 1.0f});
@@ -180,6 +207,7 @@ void CheckoutInteractionUI::Bind(CheckoutInteraction& unit) {
         if (MovementUI* movement = MovementUI::Instance()) {
             movement->Hide();
         }
+        SuppressDeliveryBanner(true);
         screen_->SetActive(true);
     }));
     subscriptions_.push_back(unit.OnInteractionEnd.Subscribe([this](Interaction&) {
@@ -187,7 +215,9 @@ void CheckoutInteractionUI::Bind(CheckoutInteraction& unit) {
             movement->Show();
         }
         leaveButton_->SetActive(false);
+        paymentHint_->SetActive(false);
         screen_->SetActive(false);
+        SuppressDeliveryBanner(false);
     }));
     subscriptions_.push_back(unit.OnStateChanged.Subscribe([this, u] { StateChanged(*u); }));
     subscriptions_.push_back(unit.OnCardError.Subscribe([this] { CardError(); }));
@@ -252,6 +282,7 @@ void CheckoutInteractionUI::RefreshTerminal() {
 }
 
 void CheckoutInteractionUI::StateChanged(const CheckoutInteraction& unit) {
+    paymentHint_->SetActive(unit.PaymentWaiting());
     switch (unit.CheckoutState()) {
     case Checkout::State::Waiting:
         leaveButton_->SetActive(true);
@@ -266,8 +297,7 @@ void CheckoutInteractionUI::StateChanged(const CheckoutInteraction& unit) {
         leaveButton_->SetActive(false);
         break;
     case Checkout::State::Payment:
-        SlideIn(unit.GetPaymentType() == PaymentType::Cash ? static_cast<Widget&>(*cashPaymentUI_)
-                                                           : static_cast<Widget&>(*cardPaymentUI_));
+        SlideIn(unit.GetPaymentType() == PaymentType::Cash ? *cashPaymentUI_ : *cardPaymentUI_);
         break;
     }
 }
@@ -279,11 +309,14 @@ void CheckoutInteractionUI::CardError() {
     }
 }
 
-void CheckoutInteractionUI::SlideIn(Widget& panel) {
-    Widget* p = &panel;
+void CheckoutInteractionUI::SlideIn(FadeGroup& panel) {
+    FadeGroup* p = &panel;
     const float x = p->AnchoredPosition().x;
     p->SetAnchoredPosition({x, kPanelHiddenY});
     p->SetActive(true);
+    // A press on a moving button would be lifted off somewhere else and lost, so the panel
+    // takes pointers only once it stands still.
+    p->SetBlocksRaycasts(false);
     Scheduler& scheduler = GetScene().GetScheduler();
     scheduler.CancelTarget(p);
     scheduler
@@ -292,7 +325,8 @@ void CheckoutInteractionUI::SlideIn(Widget& panel) {
                    p->SetAnchoredPosition({x, y});
                })
         .SetEase(Ease::OutSine)
-        .SetTarget(p);
+        .SetTarget(p)
+        .OnComplete([p] { p->SetBlocksRaycasts(true); });
 }
 
 MoneyAmountUI& CheckoutInteractionUI::FreeAmountLabel() {

@@ -29,6 +29,7 @@ public:
     static constexpr float kPanelHiddenY = -1000.0f;
     static constexpr float kPanelSlideSeconds = 0.3f;
     static constexpr char kKeys[] = "0123456789.";
+    static constexpr const char* kPaymentHintText = "Tap the customer to take the payment";
 
     explicit CheckoutInteractionUI(Canvas& canvas);
 
@@ -48,6 +49,8 @@ public:
     Widget& CardPaymentUI() const;
     Widget& Screen() const;
     const Label& CardTotalAmountText() const { return *cardTotalAmountText_; }
+    // Shown while the customer holds out its payment.
+    const Label& PaymentHint() const { return *paymentHint_; }
     const std::string& TotalAmount() const { return totalAmount_; }
     int InputErrorCount() const { return inputErrorCount_; }
     const std::vector<std::unique_ptr<MoneyAmountUI>>& AmountLabels() const { return amountLabels_; }
@@ -61,6 +64,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void BuildPaymentHint();
     void BuildCashPanel();
     void BuildCardPanel();
     void Bind(CheckoutInteraction& unit);
@@ -68,15 +72,16 @@ private:
     void BindCard(CheckoutInteraction& unit);
     void StateChanged(const CheckoutInteraction& unit);
     void CardError();
-    void SlideIn(Widget& panel);
+    void SlideIn(FadeGroup& panel);
     void RefreshTerminal();
     MoneyAmountUI& FreeAmountLabel();
 
     Canvas& canvas_;
     FadeGroup* screen_ = nullptr;
     Button* leaveButton_ = nullptr;
-    Image* cashPaymentUI_ = nullptr;
-    Image* cardPaymentUI_ = nullptr;
+    Label* paymentHint_ = nullptr;
+    FadeGroup* cashPaymentUI_ = nullptr;
+    FadeGroup* cardPaymentUI_ = nullptr;
     std::array<Button*, kCashKindCount> cashButtons_{};
     std::array<Button*, kCoinKindCount> coinButtons_{};
     Button* cashUndoButton_ = nullptr;

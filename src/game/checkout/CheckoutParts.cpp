@@ -16,10 +16,21 @@
 namespace qm {
 
 namespace {
-constexpr float kQueueStart = 0.85f;  // in front of the counter's face
-constexpr float kScreenLine = 0.025f; // metres per text line
-constexpr glm::vec3 kScreenSize{0.4f, 0.2f, 0.02f};
-constexpr float kScreenRise = 0.2f; // the screen's centre above the counter top
+constexpr float kQueueStart = 0.85f; // in front of the counter's face
+// The register screen is read from behind the counter at about 0.8 m: a line this tall shows
+// some 50 pixels high in a 1080-pixel window, near the size its glyphs are made at, so it reads
+// large and sharp rather than as a small, filtered-down smudge.
+constexpr float kScreenLine = 0.038f; // metres per text line
+constexpr glm::vec3 kScreenSize{0.44f, 0.24f, 0.02f};
+constexpr float kScreenRise = 0.27f; // the screen's centre above the counter top
+// Raised above the counter's left end and turned to face the one who works it, clear of the
+// items on the counter top and of the payment panels on the window's lower middle.
+constexpr glm::vec3 kScreenAt{-0.57f, 0.0f, 0.16f}; // x and z from the counter's middle
+constexpr glm::vec3 kScreenTurn{-24.0f, 0.0f, 0.0f};
+constexpr float kStandBack = 0.03f;
+constexpr float kStandShort = 0.05f;
+constexpr float kCaptionX = -0.11f;
+constexpr float kAmountX = 0.12f;
 constexpr glm::vec4 kScreenColor{0.08f, 0.1f, 0.14f, 1.0f};
 constexpr float kViewPitch = -38.0f;
 
@@ -39,28 +50,31 @@ WorldText& AddText(GameObject& screen, const char* name, const glm::vec3& at, co
     return words;
 }
 
-// The screen stands at the customers' end of the counter's left side and faces the one who
-// works it; its amounts are readable from behind the counter.
+// The screen stands over the counter's left end and faces the one who works it; its amounts are
+// readable from behind the counter.
 CheckoutScreen& BuildScreen(GameObject& piece, const FurnitureSO& so) {
-    const glm::vec3 at{-0.5f * so.size.x + 0.22f, so.size.y + kScreenRise, 0.1f};
+    const glm::vec3 at{kScreenAt.x, so.size.y + kScreenRise, kScreenAt.z};
+    // The stand ends behind the tilted screen, so it never shows through the text.
     GameObject& stand = piece.GetScene().CreateObject("ScreenStand", &piece.GetTransform());
-    stand.GetTransform().SetLocalPosition({at.x, so.size.y, at.z});
-    stand.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.03f, kScreenRise, 0.03f), kScreenColor)
-        .SetOffset({0.0f, 0.5f * kScreenRise, 0.0f});
+    stand.GetTransform().SetLocalPosition({at.x, so.size.y, at.z - kStandBack});
+    const float standHeight = kScreenRise - kStandShort;
+    stand.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.03f, standHeight, 0.03f), kScreenColor)
+        .SetOffset({0.0f, 0.5f * standHeight, 0.0f});
     GameObject& screen = piece.GetScene().CreateObject("CheckoutScreen", &piece.GetTransform());
     screen.GetTransform().SetLocalPosition(at);
-    screen.GetTransform().SetLocalEulerAngles({-15.0f, 0.0f, 0.0f});
+    screen.GetTransform().SetLocalEulerAngles(kScreenTurn);
     screen.AddComponent<MeshRenderer>(MeshShape::Box, kScreenSize, kScreenColor)
         .SetOffset({0.0f, 0.0f, -0.012f});
     CheckoutScreen::Texts t;
     t.waitingText = &AddText(screen, "WaitingText", {0.0f, 0.0f, 0.0f});
     t.totalAmountText = &AddText(screen, "TotalAmountText", {0.0f, 0.0f, 0.0f});
     t.cashCaptionText =
-        &AddText(screen, "CashCaptions", {-0.09f, 0.0f, 0.0f}, "Received\nTotal\nChange\nGiven");
-    t.cashReceivedAmountText = &AddText(screen, "CashReceivedAmountText", {0.1f, 1.5f * kScreenLine, 0.0f});
-    t.cashTotalAmountText = &AddText(screen, "CashTotalAmountText", {0.1f, 0.5f * kScreenLine, 0.0f});
-    t.cashChangeAmountText = &AddText(screen, "CashChangeAmountText", {0.1f, -0.5f * kScreenLine, 0.0f});
-    t.cashGiveAmountText = &AddText(screen, "CashGiveAmountText", {0.1f, -1.5f * kScreenLine, 0.0f});
+        &AddText(screen, "CashCaptions", {kCaptionX, 0.0f, 0.0f}, "Received\nTotal\nChange\nGiven");
+    t.cashReceivedAmountText =
+        &AddText(screen, "CashReceivedAmountText", {kAmountX, 1.5f * kScreenLine, 0.0f});
+    t.cashTotalAmountText = &AddText(screen, "CashTotalAmountText", {kAmountX, 0.5f * kScreenLine, 0.0f});
+    t.cashChangeAmountText = &AddText(screen, "CashChangeAmountText", {kAmountX, -0.5f * kScreenLine, 0.0f});
+    t.cashGiveAmountText = &AddText(screen, "CashGiveAmountText", {kAmountX, -1.5f * kScreenLine, 0.0f});
     t.cardTotalAmountText = &AddText(screen, "CardTotalAmountText", {0.0f, 0.0f, 0.0f});
     return screen.AddComponent<CheckoutScreen>(t);
 }

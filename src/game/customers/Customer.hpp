@@ -131,6 +131,8 @@ public:
     NavAgent& Agent() const { return agent_; }
     Animator& GetAnimator() const { return animator_; }
     Transform& BagTransform() const { return bagTransform_; }
+    // The note or card this customer hands over (shown only while it holds it out), or null.
+    GameObject* PaymentProp() const { return paymentType_ == PaymentType::Card ? cardProp_ : cashProp_; }
 
 protected:
     void Awake() override;

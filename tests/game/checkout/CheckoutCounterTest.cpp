@@ -1,5 +1,7 @@
 #include "CheckoutTesting.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
+#include "game/ordering/DeliveryBannerUI.hpp"
+#include "game/ordering/OrderingTesting.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"
 #include "game/store/ProductSO.hpp"
@@ -175,6 +177,36 @@ TEST_F(CheckoutCounterTest, FinishingACustomerFreesTheCounterForTheNextInLine) {
     ScanAll();
     EXPECT_EQ(Counter().CurrentState(), Checkout::State::Prompt);
     EXPECT_FLOAT_EQ(Counter().CustomerTotalAmount(), 1.50f);
+}
+
+TEST_F(CheckoutCounterTest, TheDeliveryBannerStepsAsideWhileTheCounterIsWorked) {
+    DeliveryController& delivery = *DeliveryController::Instance();
+    const DeliveryBannerUI& banner = *DeliveryBannerUI::Instance();
+    // Twenty boxes half a second apart: still on their way throughout.
+    const auto order = [&] {
+        delivery.SetDeliveryItems(
+            {std::make_shared<CartProductQuantity>(test::ProductLine(1, 20, BoxSize::_15x15x15))});
+    };
+    order();
+    game.Frame();
+    ASSERT_TRUE(banner.Shown());
+
+    WorkCounter();
+    EXPECT_FALSE(banner.Shown());
+    game.RunFor(1.0f);
+    order(); // another order placed meanwhile does not bring it back
+    game.Frame();
+    EXPECT_FALSE(banner.Shown());
+
+    Press(Screen().LeaveButton());
+    ASSERT_FALSE(Unit().InteractionEnabled());
+    EXPECT_TRUE(banner.Shown()) << "goods are still on their way";
+
+    // Delivered while the counter is worked: nothing to come back for.
+    WorkCounter();
+    ASSERT_TRUE(game.RunUntil([&] { return !delivery.HasPendingDelivery(); }, 40.0f));
+    Press(Screen().LeaveButton());
+    EXPECT_FALSE(banner.Shown());
 }
 
 TEST_F(CheckoutCounterTest, LeavingTheCounterGivesTheViewBackBetweenCustomers) {

@@ -1,0 +1,177 @@
+#include "CheckoutTesting.hpp"
+#include "game/ordering/OrderingTesting.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/visual/WorldText.hpp"
+
+#include <functional>
+#include <string>
+
+namespace qm {
+namespace {
+
+using test::CheckoutFixture;
+
+// Every button a player could use right now on the counter's screen.
+void CollectUsable(const Widget& widget, std::vector<const Button*>& out) {
+    if (!widget.ActiveInHierarchy()) {
+        return;
+    }
+    if (const auto* button = dynamic_cast<const Button*>(&widget);
+        button != nullptr && button->IsInteractable()) {
+        out.push_back(button);
+    }
+    for (std::size_t i = 0; i < widget.ChildCount(); ++i) {
+        CollectUsable(widget.Child(i), out);
+    }
+}
+
+class CheckoutReachTest : public CheckoutFixture {
+protected:
+    // At the counter in this state: every usable button is the top hit at its own centre, and
+    // the buttons expected there are among them.
+    void ExpectReachable(const char* state, std::initializer_list<const Button*> expected) {
+        SCOPED_TRACE(state);
+        // Whatever is still sliding or fading in has had time to settle, as a player's eye would.
+        game.RunFor(0.5f);
+        std::vector<const Button*> usable;
+        CollectUsable(Screen().Screen(), usable);
+        for (const Button* button : expected) {
+            EXPECT_NE(std::find(usable.begin(), usable.end(), button), usable.end())
+                << "'" << button->Name() << "' is not offered";
+        }
+        for (const Button* button : usable) {
+            EXPECT_EQ(game.WhyUnreachable(*button), "");
+        }
+    }
+
+    std::vector<const Button*> DrawerButtons() {
+        std::vector<const Button*> all;
+        for (int i = 0; i < kCashKindCount; ++i) {
+            all.push_back(&Screen().CashButton(static_cast<Cash>(i)));
+        }
+        for (int i = 0; i < kCoinKindCount; ++i) {
+            all.push_back(&Screen().CoinButton(static_cast<Coin>(i)));
+        }
+        return all;
+    }
+};
+
+TEST_F(CheckoutReachTest, EveryButtonOfEveryCounterStateCanBePressedWhereItShows) {
+    // Goods on their way, so the delivery banner would be showing too.
+    DeliveryController::Instance()->SetDeliveryItems(
+        {std::make_shared<CartProductQuantity>(test::ProductLine(1, 40, BoxSize::_15x15x15))});
+    Serve({4.00f, 3.45f}, PaymentType::Cash);
+    WorkCounter();
+    ExpectReachable("waiting", {&Screen().LeaveButton()});
+
+    TapWorld(Counter().Products().front()->GetTransform().Position());
+    ASSERT_EQ(Counter().CurrentState(), Checkout::State::Scanning);
+    ExpectReachable("scanning", {});
+    ScanAll();
+    ASSERT_EQ(Counter().CurrentState(), Checkout::State::Prompt);
+    ExpectReachable("payment held out", {});
+
+    TakePayment();
+    ExpectReachable("cash payment",
+                    {&Screen().CashUndoButton(), &Screen().CashOKButton(), &Screen().CashResetButton()});
+    for (const Button* button : DrawerButtons()) {
+        EXPECT_EQ(game.WhyUnreachable(*button), "");
+    }
+    for (Button* b : Screen().ChangeButtons(Counter().ChangeAmount())) {
+        Press(*b);
+    }
+    Press(Screen().CashOKButton());
+    ASSERT_EQ(Counter().CurrentState(), Checkout::State::Waiting);
+    ExpectReachable("waiting for the next", {&Screen().LeaveButton()});
+
+    game.RunFor(3.0f);
+    Serve({2.25f}, PaymentType::Card);
+    ScanAll();
+    TakePayment();
+    std::vector<const Button*> keypad{&Screen().CardUndoButton(), &Screen().CardOKButton()};
+    for (char key : std::string(CheckoutInteractionUI::kKeys)) {
+        keypad.push_back(&Screen().KeyButton(key));
+    }
+    ExpectReachable("card payment", {});
+    for (const Button* button : keypad) {
+        EXPECT_EQ(game.WhyUnreachable(*button), "");
+    }
+    for (int i = 0; i < CheckoutInteractionUI::InputErrorCountToShowAutopayButton; ++i) {
+        Press(Screen().CardOKButton());
+    }
+    ASSERT_TRUE(Screen().AutopayButton().ActiveInHierarchy());
+    ExpectReachable("autopay shown", {&Screen().AutopayButton(), &Screen().CardOKButton()});
+    Press(Screen().AutopayButton());
+    EXPECT_EQ(Counter().CurrentState(), Checkout::State::Waiting);
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+using test::CheckoutFixture;
+
+class CheckoutRegisterTextTest : public CheckoutFixture {
+protected:
+    // Each register text that shows is drawn large in the counter's view and nothing of the
+    // window's own screens lies over it.
+    void ExpectReadable(const char* state) {
+        SCOPED_TRACE(state);
+        game.RunFor(0.5f);
+        const CheckoutScreen::Texts& t = Counter().Screen()->GetTexts();
+        const Camera& view = *Camera::Main(game.GetScene());
+        const glm::vec2 window = game.Input().ScreenSize();
+        int shown = 0;
+        for (const WorldText* text :
+             {t.waitingText, t.totalAmountText, t.cashCaptionText, t.cashReceivedAmountText,
+              t.cashTotalAmountText, t.cashChangeAmountText, t.cashGiveAmountText, t.cardTotalAmountText}) {
+            if (!text->Visible()) {
+                continue;
+            }
+            ++shown;
+            const std::string& name = text->Object().Name();
+            const glm::vec3 at = text->WorldAnchor();
+            const glm::vec3 up = text->GetTransform().Up() * text->LineHeight();
+            const auto middle = view.WorldToScreenPoint(at, window);
+            const auto top = view.WorldToScreenPoint(at + 0.5f * up, window);
+            const auto bottom = view.WorldToScreenPoint(at - 0.5f * up, window);
+            ASSERT_TRUE(middle && top && bottom) << name;
+            EXPECT_TRUE(middle->pixel.x > 0.0f && middle->pixel.x < window.x && middle->pixel.y > 0.0f &&
+                        middle->pixel.y < window.y)
+                << name << " lies outside the view";
+            EXPECT_GE(glm::distance(top->pixel, bottom->pixel), kLinePixels * window.y / 1080.0f)
+                << name << " is drawn too small to read";
+            const Widget* over = game.GetCanvas().HitTest(game.GetCanvas().ScreenToCanvas(middle->pixel));
+            EXPECT_EQ(over, nullptr) << name << " lies under '" << over->Name() << "'";
+        }
+        EXPECT_GT(shown, 0);
+    }
+
+    // A line of the register's text, in pixels of a 1080-pixel-tall window.
+    static constexpr float kLinePixels = 40.0f;
+};
+
+TEST_F(CheckoutRegisterTextTest, TheRegisterTextIsLargeAndUncoveredInEveryState) {
+    Serve({4.00f, 3.45f}, PaymentType::Cash);
+    WorkCounter();
+    ExpectReadable("waiting");
+    TapWorld(Counter().Products().front()->GetTransform().Position());
+    ExpectReadable("scanning");
+    ScanAll();
+    TakePayment();
+    ExpectReadable("cash payment");
+    for (Button* b : Screen().ChangeButtons(Counter().ChangeAmount())) {
+        Press(*b);
+    }
+    Press(Screen().CashOKButton());
+    game.RunFor(3.0f);
+    Serve({2.25f}, PaymentType::Card);
+    ScanAll();
+    TakePayment();
+    ExpectReadable("card payment");
+}
+
+} // namespace
+} // namespace qm
