@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <numbers>
 #include <string>
 
 namespace qm {
@@ -29,7 +31,22 @@ constexpr float kStandDistance = 0.6f;
 // Customers reach down below this height and up above the next.
 constexpr float kLowTop = 0.6f;
 constexpr float kMidTop = 1.3f;
-constexpr float kTagLine = 0.035f;
+// The tag card: 24 × 7 cm, hung from its top edge, which stands a little above the board's top
+// so that the card shows over the lip.
+constexpr glm::vec3 kTagSize{0.24f, 0.07f, 0.004f};
+constexpr float kTagDepth = kTagSize.z;
+constexpr float kTagGap = 0.002f;
+constexpr float kTagTopY = 0.022f;
+constexpr float kTagMiddle = -kTagSize.y * 0.5f;
+constexpr float kTagFace = kTagSize.z * 0.5f + 0.0005f;
+constexpr float kTagInset = 0.008f;
+constexpr float kIconSide = 0.05f;
+constexpr float kCountWidth = 0.045f;
+constexpr float kTagLine = 0.045f;
+constexpr float kCountLine = 0.03f;
+constexpr float kViewerEye = 1.6f;
+constexpr float kViewerDistance = 0.9f;
+constexpr float kMostTilt = 0.7f; // radians, about 40 degrees
 const glm::vec3 kPriceCamera{0.0f, 0.25f, -0.7f};
 
 DisplayHeight HeightAt(float y) {
@@ -39,22 +56,47 @@ DisplayHeight HeightAt(float y) {
     return y < kMidTop ? DisplayHeight::MID : DisplayHeight::HIGH;
 }
 
-WorldText& AddLabel(Scene& scene, Transform& tag, const char* name, const std::string& text, glm::vec3 at) {
+WorldText& AddLabel(Scene& scene, Transform& tag, const char* name, const std::string& text, glm::vec3 at,
+                    float line) {
     GameObject& label = scene.CreateObject(name, &tag);
     label.GetTransform().SetLocalPosition(at);
-    auto& words = label.AddComponent<WorldText>(text, kTagLine);
+    auto& words = label.AddComponent<WorldText>(text, line);
     words.SetColor(PriceTag::kPriceColor);
     return words;
 }
 
-PriceTag& AddPriceTag(Scene& scene, GameObject& slot, float depth) {
-    // On the board's front edge, facing the customer.
+// How far the tag leans back, so that its face turns up towards the eye of a player in the
+// aisle: the lower the level, the more it leans.
+float TagTilt(float levelY) {
+    return std::clamp(std::atan2(kViewerEye - levelY, kViewerDistance), 0.0f, kMostTilt);
+}
+
+PriceTag& AddPriceTag(Scene& scene, GameObject& slot, float depth, float levelY) {
+    // A white card on the board's front edge, its top a little above the board so that a
+    // player in the aisle, whose eye is above most levels, sees it over the lip. Fixed text
+    // reads along its object's forward, so the tag turns half round to look into the shelf:
+    // from the aisle its words then run left to right.
     GameObject& tag = scene.CreateObject("PriceTag", &slot.GetTransform());
-    tag.GetTransform().SetLocalPosition({0.0f, -kBoardThickness, -depth * 0.5f - 0.005f});
-    WorldText& price = AddLabel(scene, tag.GetTransform(), "PriceText", "$0.00", {0.0f, 0.0f, 0.0f});
-    WorldText& count = AddLabel(scene, tag.GetTransform(), "CountText", "0", {0.09f, 0.0f, 0.0f});
-    WorldText& empty = AddLabel(scene, tag.GetTransform(), "EmptyTag", "-", {0.0f, 0.0f, 0.0f});
-    auto& priceTag = tag.AddComponent<PriceTag>(price, count, empty);
+    Transform& place = tag.GetTransform();
+    // Before the piece's own front (the slot stops a margin short of it), on the tag rail.
+    place.SetLocalPosition({0.0f, kTagTopY, -depth * 0.5f - kMargin - kTagDepth * 0.5f - kTagGap});
+    const glm::quat turned = glm::angleAxis(std::numbers::pi_v<float>, glm::vec3(0.0f, 1.0f, 0.0f));
+    place.SetLocalRotation(turned * glm::angleAxis(-TagTilt(levelY), glm::vec3(1.0f, 0.0f, 0.0f)));
+    // Leaning about its top edge, the card swings out over the aisle and never into the items.
+    tag.AddComponent<MeshRenderer>(MeshShape::Box, kTagSize, PriceTag::kCardColor)
+        .SetOffset({0.0f, kTagMiddle, 0.0f});
+    GameObject& swatch = scene.CreateObject("ProductIcon", &place);
+    swatch.GetTransform().SetLocalPosition(
+        {-kTagSize.x * 0.5f + kIconSide * 0.5f + kTagInset, kTagMiddle, kTagFace});
+    auto& icon = swatch.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(kIconSide, kIconSide, 0.001f),
+                                                   PriceTag::kCardColor);
+    const float textZ = kTagFace + 0.001f;
+    WorldText& price = AddLabel(scene, place, "PriceText", "$0.00", {0.0f, kTagMiddle, textZ}, kTagLine);
+    WorldText& count =
+        AddLabel(scene, place, "CountText", "0",
+                 {kTagSize.x * 0.5f - kCountWidth * 0.5f - kTagInset, kTagMiddle, textZ}, kCountLine);
+    WorldText& empty = AddLabel(scene, place, "EmptyTag", "-", {0.0f, kTagMiddle, textZ}, kTagLine);
+    auto& priceTag = tag.AddComponent<PriceTag>(PriceTag::Parts{&price, &count, &empty, &icon});
     tag.SetActive(false);
     return priceTag;
 }
@@ -77,7 +119,7 @@ void AddSlot(GameObject& piece, const std::string& name, const glm::vec3& at, co
     DisplaySlot::Parts parts;
     parts.outline = &board;
     parts.productArea = &area.GetTransform();
-    parts.priceTag = &AddPriceTag(scene, slot, space.z);
+    parts.priceTag = &AddPriceTag(scene, slot, space.z, at.y);
     parts.setPriceTransform = &camera.GetTransform();
     parts.displayHeight = HeightAt(at.y);
     slot.AddComponent<DisplaySlot>(parts);

@@ -4,14 +4,16 @@
 #include "game/store/ProductPrice.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Format.hpp"
+#include "platform/visual/MeshRenderer.hpp"
 #include "platform/visual/WorldText.hpp"
 
 #include <string>
 
 namespace qm {
 
-PriceTag::PriceTag(WorldText& priceText, WorldText& countText, WorldText& emptyText)
-    : priceText_(priceText), countText_(countText), emptyText_(emptyText) {
+PriceTag::PriceTag(const Parts& parts)
+    : priceText_(*parts.priceText), countText_(*parts.countText), emptyText_(*parts.emptyText),
+      icon_(parts.icon) {
     HideProductInfo();
 }
 
@@ -26,6 +28,9 @@ void PriceTag::SetProductCount(int count) {
 
 void PriceTag::SetProductPrice(const ProductPrice* productPrice, const ProductSO& productSO) {
     productIcon_ = productSO.gridLayoutInDisplay.productIcon;
+    if (icon_ != nullptr) {
+        icon_->SetColor(glm::vec4(productSO.color, 1.0f));
+    }
     if (productPrice == nullptr) {
         priceText_.SetText(kNoPriceText);
         priceText_.SetColor(kNoPriceColor);
@@ -40,6 +45,9 @@ void PriceTag::ShowProductInfo() {
     priceText_.SetVisible(true);
     countText_.SetVisible(true);
     emptyText_.SetVisible(false);
+    if (icon_ != nullptr) {
+        icon_->SetVisible(true);
+    }
 }
 
 void PriceTag::HideProductInfo() {
@@ -47,6 +55,9 @@ void PriceTag::HideProductInfo() {
     priceText_.SetVisible(false);
     countText_.SetVisible(false);
     emptyText_.SetVisible(true);
+    if (icon_ != nullptr) {
+        icon_->SetVisible(false);
+    }
 }
 
 } // namespace qm

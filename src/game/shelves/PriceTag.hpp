@@ -8,6 +8,7 @@
 
 namespace qm {
 
+class MeshRenderer;
 class WorldText;
 struct ProductPrice;
 struct ProductSO;
@@ -19,8 +20,17 @@ public:
     static constexpr const char* kNoPriceText = "$--.--";
     static constexpr glm::vec4 kNoPriceColor{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr glm::vec4 kPriceColor{0.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr glm::vec4 kCardColor{0.97f, 0.96f, 0.92f, 1.0f};
 
-    PriceTag(WorldText& priceText, WorldText& countText, WorldText& emptyText);
+    // What the tag is drawn with; the icon (the product's colour) is optional.
+    struct Parts {
+        WorldText* priceText = nullptr;
+        WorldText* countText = nullptr;
+        WorldText* emptyText = nullptr;
+        MeshRenderer* icon = nullptr;
+    };
+
+    explicit PriceTag(const Parts& parts);
 
     // The price the player set for the product at that rarity; nullptr when none is set.
     static const ProductPrice* GetPriceSetByPlayer(int productID, CardRarity rarity);
@@ -34,11 +44,13 @@ public:
     bool ProductInfoShown() const { return productInfoShown_; }
     const WorldText& PriceText() const { return priceText_; }
     const WorldText& CountText() const { return countText_; }
+    const MeshRenderer* Icon() const { return icon_; }
 
 private:
     WorldText& priceText_;
     WorldText& countText_;
     WorldText& emptyText_;
+    MeshRenderer* icon_;
     std::string productIcon_;
     bool productInfoShown_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "game/feedback/ScreenStyle.hpp"
 #include "game/store/PriceController.hpp"
+#include "game/store/ProductSO.hpp"
 #include "platform/Easing.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Scheduler.hpp"
@@ -16,6 +17,23 @@ namespace qm {
 namespace {
 constexpr char kKeys[] = "0123456789.";
 constexpr float kRow = 64.0f;
+constexpr float kTextRow = 52.0f;
+constexpr float kPanelWidth = 560.0f;
+constexpr float kInnerWidth = 480.0f;
+// Rows from the panel's top edge down.
+constexpr float kPictureTop = -20.0f;
+constexpr float kPictureSide = 130.0f;
+constexpr float kFirstTextTop = -160.0f;
+constexpr float kPriceTop = kFirstTextTop - 6 * kTextRow - 8.0f;
+constexpr float kSliderTop = kPriceTop - kRow - 8.0f;
+constexpr float kConfirmTop = kSliderTop - kRow - 12.0f;
+constexpr float kPanelHeight = -kConfirmTop + kRow + 24.0f;
+// Both screens stand on the bottom edge, clear of the clock and the speed button at the top
+// right and of the money and level badges at the top left.
+constexpr float kEdge = 40.0f;
+constexpr glm::vec2 kKeypadSize{440.0f, 560.0f};
+const glm::vec4 kPictureTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+const glm::vec4 kPictureBorder{1.0f, 1.0f, 1.0f, 0.8f};
 } // namespace
 
 PriceUI::PriceUI(Canvas& canvas) : canvas_(canvas) {}
@@ -32,9 +50,22 @@ Label& PriceUI::AddText(Widget& parent, const char* name, float y) {
     label.SetAnchor({0.5f, 1.0f});
     label.SetPivot({0.5f, 1.0f});
     label.SetAnchoredPosition({0.0f, y});
-    label.SetSize({520.0f, 56.0f});
+    label.SetSize({kInnerWidth, kTextRow});
     label.SetFontSize(ScreenStyle::BodySize);
+    label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
     return label;
+}
+
+Label& PriceUI::AddFigure(Widget& parent, const char* name, const char* caption, float y) {
+    // The caption at the left of the row and the figure at its right, so a number never stands
+    // without saying what it is.
+    Label& title = AddText(parent, caption, y);
+    title.SetText(caption);
+    title.SetAlignment(HorizontalAlign::Left, VerticalAlign::Middle);
+    title.SetColor(kCaptionColor);
+    Label& figure = AddText(parent, name, y);
+    figure.SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
+    return figure;
 }
 
 Button& PriceUI::AddButton(Widget& parent, const char* name, const char* text, float x, float y) {
@@ -51,58 +82,90 @@ Button& PriceUI::AddButton(Widget& parent, const char* name, const char* text, f
 
 void PriceUI::BuildPanel() {
     auto& panel = canvas_.AddChild<Image>("PricePanel");
-    panel.SetAnchor({1.0f, 0.5f});
-    panel.SetPivot({1.0f, 0.5f});
-    panel.SetAnchoredPosition({-40.0f, 0.0f});
-    panel.SetSize({560.0f, 900.0f});
+    panel.SetAnchor({1.0f, 0.0f});
+    panel.SetPivot({1.0f, 0.0f});
+    panel.SetAnchoredPosition({-kEdge, kEdge});
+    panel.SetSize({kPanelWidth, kPanelHeight});
     panel.SetColor(ScreenStyle::Panel);
     panel.SetCornerRadius(ScreenStyle::CornerRadius);
+    panel.SetBorder(2.0f, ScreenStyle::PanelBorder);
     panel_ = &panel;
+    BuildPicture(panel);
+    countText_ = &AddText(panel, "Count", kFirstTextTop);
+    typeText_ = &AddText(panel, "Type", kFirstTextTop - kTextRow);
+    nameText_ = &AddText(panel, "Name", kFirstTextTop - 2 * kTextRow);
+    nameText_->SetBold(true);
+    basePriceText_ = &AddFigure(panel, "BasePrice", kCostCaption, kFirstTextTop - 3 * kTextRow);
+    marketPriceText_ = &AddFigure(panel, "MarketPrice", kMarketCaption, kFirstTextTop - 4 * kTextRow);
+    profitText_ = &AddText(panel, "Profit", kFirstTextTop - 5 * kTextRow);
+    BuildPriceRow(panel);
+}
 
+void PriceUI::BuildPicture(Widget& panel) {
     productImage_ = &panel.AddChild<Image>("Picture");
     productImage_->SetAnchor({0.5f, 1.0f});
     productImage_->SetPivot({0.5f, 1.0f});
-    productImage_->SetAnchoredPosition({0.0f, -20.0f});
-    productImage_->SetSize({160.0f, 160.0f});
-    countText_ = &AddText(panel, "Count", -190.0f);
-    typeText_ = &AddText(panel, "Type", -190.0f - kRow);
-    nameText_ = &AddText(panel, "Name", -190.0f - 2 * kRow);
-    basePriceText_ = &AddText(panel, "BasePrice", -190.0f - 3 * kRow);
-    marketPriceText_ = &AddText(panel, "MarketPrice", -190.0f - 4 * kRow);
-    profitText_ = &AddText(panel, "Profit", -190.0f - 5 * kRow);
-    priceText_ = &AddText(panel, "Price", -190.0f - 6 * kRow);
-    priceText_->SetFontSize(ScreenStyle::MoneySize);
+    productImage_->SetAnchoredPosition({0.0f, kPictureTop});
+    productImage_->SetSize({kPictureSide, kPictureSide});
+    productImage_->SetCornerRadius(ScreenStyle::CornerRadius);
+    productImage_->SetBorder(3.0f, kPictureBorder);
+    // The product's name on its own colour, as the label on its box and its place in the
+    // order portal show it.
+    pictureText_ = &productImage_->AddChild<Label>("PictureName");
+    pictureText_->StretchToParent();
+    pictureText_->SetFontSize(ScreenStyle::BodySize * 0.75f);
+    pictureText_->SetBold(true);
+    pictureText_->SetWordWrap(true);
+    pictureText_->SetColor(kPictureTextColor);
+    pictureText_->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+}
 
+void PriceUI::BuildPriceRow(Widget& panel) {
+    // The keypad opener left of the price, the band indicator right of it: the price itself
+    // stands alone in the middle, where nothing covers it.
+    priceText_ = &AddText(panel, "Price", kPriceTop);
+    priceText_->SetSize({240.0f, kRow});
+    priceText_->SetFontSize(ScreenStyle::MoneySize);
+    priceText_->SetBold(true);
+    indicatorButton_ =
+        &AddButton(panel, "IndicatorButton", "123", -180.0f, kPriceTop + (56.0f - kRow) * 0.5f);
+    indicatorButton_->SetSize({100.0f, 56.0f});
     indicator_ = &panel.AddChild<Image>("Indicator");
     indicator_->SetAnchor({0.5f, 1.0f});
     indicator_->SetPivot({0.5f, 1.0f});
-    indicator_->SetAnchoredPosition({200.0f, -190.0f - 6 * kRow});
+    indicator_->SetAnchoredPosition({190.0f, kPriceTop - 8.0f});
     indicator_->SetSize({48.0f, 48.0f});
     indicator_->SetCornerRadius(24.0f);
-    indicatorButton_ = &AddButton(panel, "IndicatorButton", "123", -200.0f, -190.0f - 6 * kRow);
-    indicatorButton_->SetSize({80.0f, 56.0f});
 
     slider_ = &panel.AddChild<Slider>("PriceSlider");
     slider_->SetAnchor({0.5f, 1.0f});
     slider_->SetPivot({0.5f, 1.0f});
-    slider_->SetAnchoredPosition({0.0f, -190.0f - 7 * kRow - 10.0f});
+    slider_->SetAnchoredPosition({0.0f, kSliderTop - 8.0f});
     slider_->SetSize({300.0f, 40.0f});
-    decreaseButton_ = &AddButton(panel, "Decrease", "-", -220.0f, -190.0f - 7 * kRow);
+    decreaseButton_ = &AddButton(panel, "Decrease", "-", -210.0f, kSliderTop);
     decreaseButton_->SetSize({70.0f, 56.0f});
-    increaseButton_ = &AddButton(panel, "Increase", "+", 220.0f, -190.0f - 7 * kRow);
+    increaseButton_ = &AddButton(panel, "Increase", "+", 210.0f, kSliderTop);
     increaseButton_->SetSize({70.0f, 56.0f});
-    confirmButton_ = &AddButton(panel, "Confirm", "Confirm", 0.0f, -190.0f - 8 * kRow - 20.0f);
-    confirmButton_->SetSize({300.0f, 64.0f});
+    confirmButton_ = &AddButton(panel, "Confirm", "Confirm", 0.0f, kConfirmTop);
+    confirmButton_->SetSize({300.0f, kRow});
 }
 
 void PriceUI::BuildKeypad() {
-    auto& keypad = canvas_.AddChild<Image>("Keypad");
-    keypad.SetAnchor({0.0f, 0.5f});
-    keypad.SetPivot({0.0f, 0.5f});
-    keypad.SetAnchoredPosition({40.0f, 0.0f});
-    keypad.SetSize({440.0f, 560.0f});
+    // The keypad slides up from below its place and rests at height 0 within it.
+    auto& place = canvas_.AddChild<Widget>("KeypadPlace");
+    place.SetAnchor({0.0f, 0.0f});
+    place.SetPivot({0.0f, 0.0f});
+    place.SetAnchoredPosition({kEdge, kEdge});
+    place.SetSize(kKeypadSize);
+    keypadPlace_ = &place;
+    auto& keypad = place.AddChild<Image>("Keypad");
+    keypad.SetAnchor({0.0f, 0.0f});
+    keypad.SetPivot({0.0f, 0.0f});
+    keypad.SetAnchoredPosition({0.0f, 0.0f});
+    keypad.SetSize(kKeypadSize);
     keypad.SetColor(ScreenStyle::Panel);
     keypad.SetCornerRadius(ScreenStyle::CornerRadius);
+    keypad.SetBorder(2.0f, ScreenStyle::PanelBorder);
     keypad_ = &keypad;
     amountText_ = &AddText(keypad, "Amount", -20.0f);
     amountText_->SetSize({400.0f, 56.0f});
@@ -161,7 +224,7 @@ void PriceUI::Refresh() {
     const PriceController& prices = *PriceController::Instance();
     panel_->SetActive(prices.ScreenShown());
     keypad_->SetActive(prices.ScreenShown() && prices.TerminalShown());
-    productImage_->SetSprite(prices.Picture());
+    ShowPicture(prices);
     countText_->SetText(prices.CountText());
     typeText_->SetText(prices.TypeText());
     nameText_->SetText(prices.NameText());
@@ -178,6 +241,13 @@ void PriceUI::Refresh() {
     slider_->SetRange(prices.SliderMin(), prices.SliderMax());
     slider_->SetValueWithoutNotify(prices.SliderValue());
     refreshing_ = false;
+}
+
+void PriceUI::ShowPicture(const PriceController& prices) {
+    productImage_->SetSprite(prices.Picture());
+    const ProductSO* product = prices.Target().product;
+    productImage_->SetColor(product != nullptr ? glm::vec4(product->color, 1.0f) : ScreenStyle::BarBack);
+    pictureText_->SetText(product != nullptr ? product->productName : std::string());
 }
 
 void PriceUI::SlideKeypadIn() {
@@ -200,7 +270,7 @@ void PriceUI::OnDestroy() {
     if (panel_ != nullptr) {
         GetScene().GetScheduler().CancelTarget(keypad_);
         canvas_.DestroyChild(*panel_);
-        canvas_.DestroyChild(*keypad_);
+        canvas_.DestroyChild(*keypadPlace_);
         panel_ = nullptr;
     }
 }

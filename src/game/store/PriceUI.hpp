@@ -3,6 +3,7 @@
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,16 @@ class PriceUI : public Component {
 public:
     static constexpr float kKeypadHiddenY = -1000.0f;
     static constexpr float kKeypadSlideSeconds = 0.3f;
+    static constexpr const char* kCostCaption = "Cost";
+    static constexpr const char* kMarketCaption = "Market";
+    static constexpr glm::vec4 kCaptionColor{0.72f, 0.78f, 0.88f, 1.0f};
 
     explicit PriceUI(Canvas& canvas);
 
     Widget& Panel() const { return *panel_; }
     Widget& Keypad() const { return *keypad_; }
     Image& ProductImage() const { return *productImage_; }
+    Label& PictureText() const { return *pictureText_; }
     Image& Indicator() const { return *indicator_; }
     Label& CountText() const { return *countText_; }
     Label& TypeText() const { return *typeText_; }
@@ -53,18 +58,24 @@ protected:
 
 private:
     Label& AddText(Widget& parent, const char* name, float y);
+    Label& AddFigure(Widget& parent, const char* name, const char* caption, float y);
     Button& AddButton(Widget& parent, const char* name, const char* text, float x, float y);
     void BuildPanel();
+    void BuildPicture(Widget& panel);
+    void BuildPriceRow(Widget& panel);
     void BuildKeypad();
     void Bind(PriceController& prices);
     void BindKeypad(PriceController& prices);
     void Refresh();
+    void ShowPicture(const PriceController& prices);
     void SlideKeypadIn();
 
     Canvas& canvas_;
     Widget* panel_ = nullptr;
+    Widget* keypadPlace_ = nullptr;
     Widget* keypad_ = nullptr;
     Image* productImage_ = nullptr;
+    Label* pictureText_ = nullptr;
     Image* indicator_ = nullptr;
     Label* countText_ = nullptr;
     Label* typeText_ = nullptr;
