@@ -35,9 +35,10 @@ bool ParseCount(const std::string& text, int low, int high, int& out) {
     return ec == std::errc() && ptr == end && !text.empty() && out >= low && out <= high;
 }
 
-constexpr std::array<std::string_view, 12> kValued = {
-    "--seconds", "--save-dir", "--seed",         "--content", "--screenshot",      "--frames",
-    "--width",   "--height",   "--bench-frames", "--record",  "--bench-customers", "--render-scale"};
+constexpr std::array<std::string_view, 13> kValued = {
+    "--seconds",         "--save-dir",     "--seed",           "--content",      "--screenshot",
+    "--frames",          "--width",        "--height",         "--bench-frames", "--record",
+    "--bench-customers", "--render-scale", "--drive-first-day"};
 constexpr int kMaxBenchCustomers = 1000;
 
 bool TakesValue(const std::string& flag) {
@@ -90,6 +91,8 @@ std::string Apply(CommandLine& cl, const std::string& a, const std::string& v) {
         return a + " needs " + (a == "--screenshot" || a == "--record" ? "a file" : "a folder");
     } else if (a == "--record") {
         cl.record = v;
+    } else if (a == "--drive-first-day") {
+        cl.driveFirstDay = v;
     } else if (a == "--save-dir") {
         cl.saveDir = v;
     } else if (a == "--screenshot") {

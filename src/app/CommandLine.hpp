@@ -30,6 +30,9 @@ struct CommandLine {
     bool openStore = false;
     std::optional<int> benchCustomers;
     std::string record; // a replay file to write the run's input into
+    // Not in the usage text: the window plays a new store's first day by pushing mouse and key
+    // events (FirstDayDriver), writing its screenshots into this folder. For the window tests.
+    std::string driveFirstDay;
 
     // `quillmere replay FILE`: plays a recorded run headless instead of any of the above.
     std::string replay;

@@ -1,6 +1,7 @@
 #include "app/WindowRunner.hpp"
 
 #include "app/ControlKeys.hpp"
+#include "app/FirstDayDriver.hpp"
 #include "app/GameContent.hpp"
 #include "app/KeyHintScreen.hpp"
 #include "app/ScriptedInput.hpp"
@@ -58,7 +59,11 @@ public:
     WindowRunner(const CommandLine& options, Catalog& catalog, const StoreLayout& layout,
                  RenderWindow& window, FrameRenderer& renderer)
         : options_(options), catalog_(catalog), layout_(layout), window_(window), renderer_(renderer),
-          script_(window.Size()), scripted_(options.Scripted()) {}
+          script_(window.Size()), scripted_(options.Scripted()) {
+        if (!options.driveFirstDay.empty()) {
+            driver_ = std::make_unique<FirstDayDriver>(options.driveFirstDay);
+        }
+    }
 
     int Run();
 
@@ -96,6 +101,7 @@ private:
     SceneLighting light_;
     std::unique_ptr<Scene> scene_;
     InputRecorder recorder_;
+    std::unique_ptr<FirstDayDriver> driver_; // plays the first day through pushed SDL events
 
     const LoadingUI* loading_ = nullptr;
     FrameTimes times_;
@@ -294,6 +300,10 @@ bool WindowRunner::Frame(int index) {
                                                                MovementUI::Instance(), canvas_),
                                touches_);
     }
+    if (driver_ != nullptr) {
+        driver_->BeforeEvents(*scene_, canvas_, window_.Size(), dt);
+        quit_ |= driver_->Finished();
+    }
     PollEvents();
     if (recorder_.Recording()) {
         NoteScrolls();
@@ -324,6 +334,9 @@ bool WindowRunner::Frame(int index) {
     }
     FollowCamera();
     lastCounters_ = renderer_.Draw(*scene_, canvas_, {size, window_.DrawableSize(), dt, seconds_});
+    if (driver_ != nullptr) {
+        driver_->Drawn(window_.DrawableSize());
+    }
     // A benchmark times the store, not the loading screen in front of it.
     if (options_.benchFrames && (loading_ == nullptr || !loading_->IsLoading())) {
         glFinish();
@@ -367,7 +380,7 @@ int WindowRunner::Finish() {
         std::fprintf(stderr, "quillmere: the store could not be saved (the previous save is kept)\n");
         code = 1;
     }
-    if (!recorded) {
+    if (!recorded || (driver_ != nullptr && !driver_->Passed())) {
         code = 1;
     }
     // Objects go before the sound device and the canvas they use.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <SDL.h>
+#include <glm/vec2.hpp>
+#include <string>
+
+namespace qm {
+
+class Canvas;
+class Widget;
+
+// A player's mouse and keyboard, played by pushing SDL events into the window's queue: the
+// game takes them through its normal SDL input, exactly as it takes a person's. Nothing here
+// calls into the game; where a button lies is read from the widget tree, as an eye reads it.
+class SdlEventHands {
+public:
+    // The window the events are addressed to, and its size in window points.
+    void SetWindow(Uint32 windowID, glm::vec2 size);
+    glm::vec2 WindowSize() const { return size_; }
+    glm::vec2 Centre() const { return size_ * 0.5f; }
+
+    void ButtonDown(glm::vec2 pixel);
+    void ButtonUp(glm::vec2 pixel);
+    void Wheel(int steps, glm::vec2 pixel);
+    void Key(SDL_Scancode code, bool down);
+    void Text(const std::string& text);
+
+    // Turns the view by this many mouse pixels this frame (x right, y down). While the game holds
+    // the mouse (relative mode) that is plain motion; otherwise the view is dragged over the look
+    // area on the right half of the screen, the button held until StopTurning.
+    // False when this frame only put the button down to begin a drag.
+    bool Turn(glm::vec2 pixels, const Canvas& canvas, const Widget* lookArea);
+    void StopTurning();
+    bool Turning() const { return dragging_; }
+
+    // The window pixel at the centre of where the widget shows.
+    static glm::vec2 PixelOf(const Widget& widget, const Canvas& canvas);
+    // Empty when a press at the widget's centre reaches it, else what takes the press instead.
+    static std::string WhyUnreachable(const Widget& widget, const Canvas& canvas);
+
+private:
+    void Motion(glm::vec2 at, glm::vec2 rel, bool held);
+    void Push(SDL_Event& event);
+
+    Uint32 window_ = 0;
+    glm::vec2 size_{1280.0f, 720.0f};
+    glm::vec2 pointer_{0.0f};
+    bool held_ = false;
+    bool dragging_ = false;
+};
+
+} // namespace qm
