@@ -1,9 +1,12 @@
 #include "platform/FileSaveStore.hpp"
 
+#include "platform/BoundedJson.hpp"
 #include "platform/Log.hpp"
+#include "platform/SaveLimits.hpp"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,18 +21,64 @@ namespace {
 constexpr const char* kRestoredMessage = "Your last save could not be read; the previous one was restored.";
 constexpr const char* kStartedAfreshMessage =
     "Your save could not be read and was kept aside; a new store was started.";
+constexpr const char* kNotKeptAsideMessage =
+    "Your save could not be read, nor moved aside; a new store was started.";
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
 }
 
-// 0 on success, else the errno of the failure.
-int ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno;
+// What became of reading a file.
+struct ReadResult {
+    enum class Outcome { Read, Missing, Refused } outcome = Outcome::Read;
+    std::string why; // for Refused
+};
+
+ReadResult Refused(std::string why) {
+    return {ReadResult::Outcome::Refused, std::move(why)};
+}
+
+const char* KindOf(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return "a directory";
     }
+    if (S_ISFIFO(mode)) {
+        return "a pipe";
+    }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "a device";
+    }
+    if (S_ISSOCK(mode)) {
+        return "a socket";
+    }
+    return "not a regular file";
+}
+
+// Reads a regular file of at most `limit` bytes. The file is opened without waiting (a pipe
+// would block the start for ever) and what was opened is checked, not what the name pointed to
+// a moment before: a symbolic link to a device or a pipe is refused like the thing itself.
+ReadResult ReadWholeFile(const std::filesystem::path& path, std::string& out, std::size_t limit) {
     out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        return error == ENOENT ? ReadResult{ReadResult::Outcome::Missing, {}} : Refused(ErrnoText(error));
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Refused(ErrnoText(error));
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Refused(std::string("it is ") + KindOf(info.st_mode) + ", not a save file");
+    }
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) {
+        ::close(fd);
+        return Refused(std::to_string(info.st_size) + " bytes, past the limit of " + std::to_string(limit));
+    }
+    out.reserve(static_cast<std::size_t>(info.st_size));
     char buffer[1 << 16];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -39,9 +88,13 @@ int ReadWholeFile(const std::filesystem::path& path, std::string& out) {
         if (n <= 0) {
             const int error = n < 0 ? errno : 0;
             ::close(fd);
-            return error;
+            return error == 0 ? ReadResult{} : Refused(ErrnoText(error));
         }
         out.append(buffer, static_cast<std::size_t>(n));
+        if (out.size() > limit) { // the file grew while it was read
+            ::close(fd);
+            return Refused("more than " + std::to_string(limit) + " bytes");
+        }
     }
 }
 
@@ -111,25 +164,59 @@ void FileSaveStore::Open() {
     RemoveLeftovers();
     const std::optional<bool> current = TryLoad(SavePath(), committed_);
     if (current == true) {
+        opened_ = Source::Current;
         return;
     }
     if (current == false) {
-        KeepAside(SavePath());
-        currentIsGood_ = false; // should it still be there, it must not become the backup
+        SetCurrentAside();
     }
+    OpenBackup(current.has_value());
+}
+
+void FileSaveStore::SetCurrentAside() {
+    keptAside_ = KeepAside(SavePath()) && keptAside_;
+    currentIsGood_ = false; // should it still be there, it must not become the backup
+}
+
+bool FileSaveStore::OpenBackup(bool currentWasDamaged) {
     const std::optional<bool> backup = TryLoad(BackupPath(), committed_);
     if (backup == true) {
+        opened_ = Source::Backup;
         recoveryMessage_ = kRestoredMessage;
-        LogWarning("save store: " + SavePath().string() + " unreadable or missing; restored " +
-                   BackupPath().string());
-        return;
+        LogWarning("save store: restored " + BackupPath().string());
+        return true;
     }
     if (backup == false) {
-        KeepAside(BackupPath());
+        keptAside_ = KeepAside(BackupPath()) && keptAside_;
     }
-    if (current == false || backup == false) {
-        recoveryMessage_ = kStartedAfreshMessage;
+    StartAfresh(currentWasDamaged || backup == false);
+    return false;
+}
+
+void FileSaveStore::StartAfresh(bool afterDamage) {
+    committed_.clear();
+    committedText_.clear();
+    opened_ = Source::None;
+    if (afterDamage) {
+        recoveryMessage_ = keptAside_ ? kStartedAfreshMessage : kNotKeptAsideMessage;
     }
+}
+
+bool FileSaveStore::SetAside(const std::string& why) {
+    switch (opened_) {
+    case Source::None:
+        return false;
+    case Source::Current:
+        LogWarning("save store: " + SavePath().string() + " is not a save: " + why);
+        SetCurrentAside();
+        return OpenBackup(true);
+    case Source::Backup:
+        LogWarning("save store: " + BackupPath().string() + " is not a save: " + why);
+        keptAside_ = KeepAside(BackupPath()) && keptAside_;
+        StartAfresh(true);
+        return false;
+    }
+    return false;
 }
 
 void FileSaveStore::RemoveLeftovers() const {
@@ -143,17 +230,19 @@ void FileSaveStore::RemoveLeftovers() const {
 
 std::optional<bool> FileSaveStore::TryLoad(const std::filesystem::path& path, Entries& out) const {
     std::string bytes;
-    const int error = ReadWholeFile(path, bytes);
-    if (error == ENOENT) {
+    const ReadResult read = ReadWholeFile(path, bytes, save_limits::kMaxBytes);
+    if (read.outcome == ReadResult::Outcome::Missing) {
         return std::nullopt;
     }
-    if (error != 0) {
-        LogWarning("save store: cannot read " + path.string() + ": " + ErrnoText(error));
+    if (read.outcome == ReadResult::Outcome::Refused) {
+        LogWarning("save store: cannot read " + path.string() + ": " + read.why);
         return false;
     }
-    nlohmann::json all = nlohmann::json::parse(bytes, nullptr, false);
-    if (!all.is_object()) {
-        LogWarning("save store: " + path.string() + " is not a readable save");
+    nlohmann::json all;
+    std::string why;
+    if (!ParseBoundedJson(bytes, save_limits::kMaxDepth, all, why) || !all.is_object()) {
+        LogWarning("save store: " + path.string() +
+                   " is not a readable save: " + (why.empty() ? std::string("not a JSON object") : why));
         return false;
     }
     out.clear();
@@ -163,7 +252,7 @@ std::optional<bool> FileSaveStore::TryLoad(const std::filesystem::path& path, En
     return true;
 }
 
-void FileSaveStore::KeepAside(const std::filesystem::path& path) const {
+bool FileSaveStore::KeepAside(const std::filesystem::path& path) const {
     for (int n = 1;; ++n) {
         const std::filesystem::path aside = PathWithSuffix(".damaged-" + std::to_string(n));
         if (Exists(aside)) {
@@ -171,14 +260,20 @@ void FileSaveStore::KeepAside(const std::filesystem::path& path) const {
         }
         if (::rename(path.c_str(), aside.c_str()) != 0) {
             LogError("save store: cannot keep " + path.string() + " aside: " + ErrnoText(errno));
-            return;
+            return false;
         }
         LogWarning("save store: kept the unreadable " + path.string() + " as " + aside.string());
-        return;
+        return true;
     }
 }
 
 void FileSaveStore::Save(const std::string& key, const nlohmann::json& entry) {
+    if (JsonDepth(entry) > save_limits::kMaxDepth) {
+        // Never written: the file could not be read back, and the writer would recurse for it.
+        LogError("save store: " + key + " is nested deeper than " + std::to_string(save_limits::kMaxDepth) +
+                 " levels; not saved");
+        return;
+    }
     stagedText_.erase(key);
     staged_[key] = entry;
 }
@@ -197,7 +292,10 @@ std::optional<nlohmann::json> FileSaveStore::Load(const std::string& key) const 
         return it->second;
     }
     if (const auto it = committedText_.find(key); it != committedText_.end()) {
-        return nlohmann::json::parse(it->second, nullptr, false);
+        nlohmann::json entry;
+        std::string why;
+        ParseBoundedJson(it->second, save_limits::kMaxDepth, entry, why); // null when refused
+        return entry;
     }
     return std::nullopt;
 }
@@ -226,6 +324,7 @@ bool FileSaveStore::Commit() {
     staged_.clear();
     stagedText_.clear();
     currentIsGood_ = true;
+    opened_ = Source::Current;
     return true;
 }
 
@@ -313,13 +412,13 @@ bool FileSaveStore::KeepBackup() const {
     ::unlink(staging.c_str());
     if (::link(SavePath().c_str(), staging.c_str()) != 0) {
         std::string bytes;
-        int error = ReadWholeFile(SavePath(), bytes);
-        if (error == 0) {
-            error = WriteFileDurably(staging, bytes, bytes.size());
-        }
-        if (error != 0) {
+        const ReadResult read = ReadWholeFile(SavePath(), bytes, save_limits::kMaxBytes);
+        const int error =
+            read.outcome == ReadResult::Outcome::Read ? WriteFileDurably(staging, bytes, bytes.size()) : 0;
+        if (read.outcome != ReadResult::Outcome::Read || error != 0) {
             ::unlink(staging.c_str());
-            return Fail("cannot back up " + SavePath().string() + ": " + ErrnoText(error));
+            return Fail("cannot back up " + SavePath().string() + ": " +
+                        (error != 0 ? ErrnoText(error) : read.why));
         }
     }
     if (::rename(staging.c_str(), BackupPath().c_str()) != 0) {

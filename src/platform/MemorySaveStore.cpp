@@ -7,7 +7,16 @@
 namespace qm {
 
 MemorySaveStore::MemorySaveStore(Entries committed, std::string recoveryMessage)
-    : committed_(std::move(committed)), recoveryMessage_(std::move(recoveryMessage)) {}
+    : committed_(std::move(committed)), recoveryMessage_(std::move(recoveryMessage)),
+      holdsSave_(!committed_.empty()) {}
+
+bool MemorySaveStore::SetAside(const std::string& why) {
+    LogWarning("save store: the entries are not a save: " + why);
+    committed_.clear();
+    holdsSave_ = false;
+    recoveryMessage_ = "Your save could not be read and was kept aside; a new store was started.";
+    return false;
+}
 
 void MemorySaveStore::Save(const std::string& key, const nlohmann::json& entry) {
     staged_[key] = entry;
@@ -34,6 +43,7 @@ bool MemorySaveStore::Commit() {
         committed_[key] = std::move(entry);
     }
     staged_.clear();
+    holdsSave_ = true;
     ++commitCount_;
     return true;
 }

@@ -21,6 +21,9 @@ public:
     std::optional<nlohmann::json> Load(const std::string& key) const override;
     bool Commit() override;
     std::string RecoveryMessage() const override { return recoveryMessage_; }
+    bool HoldsSave() const override { return holdsSave_; }
+    // Drops the committed entries: there is no earlier save in memory.
+    bool SetAside(const std::string& why) override;
 
     const Entries& Committed() const { return committed_; }
     // All committed entries as one object, {key: entry}.
@@ -34,6 +37,7 @@ private:
     Entries staged_;
     std::string recoveryMessage_;
     int commitCount_ = 0;
+    bool holdsSave_ = false;
     bool failCommits_ = false;
 };
 

@@ -33,6 +33,13 @@ public:
 
     // A note for the player about a recovery made when the store was opened ("" when none).
     virtual std::string RecoveryMessage() const { return {}; }
+
+    // Whether the committed entries came from a save (false: a new game).
+    virtual bool HoldsSave() const = 0;
+    // The committed entries parsed but are not a save (`why` says what is wrong with them): the
+    // store keeps them aside and opens the save before them in their place. False when there is
+    // none; the store is then empty and its recovery message says so.
+    virtual bool SetAside(const std::string& why) = 0;
 };
 
 } // namespace qm

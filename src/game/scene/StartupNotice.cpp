@@ -7,10 +7,16 @@
 namespace qm {
 
 void StartupNotice::Start() {
-    const std::string& message = SaveController::Instance()->RecoveryMessage();
+    SaveController& save = *SaveController::Instance();
+    const std::string& message = save.RecoveryMessage();
     if (!message.empty()) {
         NotificationController::Instance()->DisplayMessage(message, MessageColors::Red);
     }
+    saveFailed_ = save.OnSaveFailed.Subscribe([](const std::string& failure) {
+        if (NotificationController* notifications = NotificationController::Instance()) {
+            notifications->DisplayMessage(failure, MessageColors::Red);
+        }
+    });
 }
 
 } // namespace qm

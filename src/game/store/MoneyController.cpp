@@ -2,6 +2,10 @@
 
 #include "game/store/SaveController.hpp"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace qm {
 
 ProgressionContainer& MoneyController::Progression() {
@@ -27,7 +31,10 @@ void MoneyController::UpdateEnergy(int amount) {
     if (amount == 0) {
         return;
     }
-    Progression().Energy += amount;
+    // Saturates: a saved balance near the limit plus a reward must not wrap around.
+    const std::int64_t sum = std::int64_t{Progression().Energy} + amount;
+    Progression().Energy = static_cast<int>(
+        std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     OnEnergyUpdated.Raise(amount);
 }
 

@@ -8,6 +8,7 @@
 #include "game/store/SettingsContainer.hpp"
 #include "game/store/TutorialContainer.hpp"
 #include "platform/Component.hpp"
+#include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"
 
 #include <string>
@@ -16,6 +17,7 @@
 namespace qm {
 
 struct Catalog;
+class RepairLog;
 class SaveStore;
 
 // Holds all persistent state: six containers, complete from creation (defaults, or loaded from
@@ -48,12 +50,18 @@ public:
     PermissionsContainer Permissions;
 
     // Writes the six containers in key order as one commit; false when the store kept the
-    // previous save instead.
+    // previous save instead (then OnSaveFailed tells the player, and the next save tries again).
     bool Save();
-    // Loads every stored container over its defaults, then repairs what was loaded.
+    // Loads every stored container over its defaults, then repairs what was loaded. A save
+    // holding none of the containers, or one that is not a record, is set aside and the save
+    // before it loaded.
     void Load();
-    // What the store had to recover when it was opened, for the player ("" when nothing).
+    // What the store had to recover when it was opened, and whether the loaded save needed
+    // repairs, for the player ("" when nothing).
     const std::string& RecoveryMessage() const { return recoveryMessage_; }
+
+    // A save during play failed; the text is for the player.
+    Event<const std::string&> OnSaveFailed;
 
 protected:
     void Awake() override;
@@ -64,7 +72,9 @@ protected:
 private:
     template <typename Container>
     void LoadContainer(std::string_view key, Container& container);
-    void Repair();
+    // What makes the store's entries no save ("" when they are one, or a new game).
+    std::string ShapeProblem() const;
+    void Repair(RepairLog& log);
 
     SaveStore& store_;
     const Catalog& catalog_;

@@ -12,6 +12,7 @@
 // line. Lists of records are replaced whole by freshly made records, each starting from its
 // defaults. Nothing here bounds values: SaveRepair does that with the catalog at hand.
 
+#include "game/store/RepairLog.hpp"
 #include "platform/Log.hpp"
 
 #include <charconv>
@@ -114,8 +115,13 @@ struct IsSharedList<std::shared_ptr<std::vector<T>>> : std::true_type {};
 
 inline void ReportWrongType(const Path& path, const char* expected, const nlohmann::json& found,
                             const char* action = "value kept") {
-    LogWarning("save load: " + path.Text() + ": expected " + expected + ", found " + found.type_name() +
-               "; " + action);
+    const std::string line = "save load: " + path.Text() + ": expected " + expected + ", found " +
+                             found.type_name() + "; " + action;
+    if (RepairLog* log = RepairLog::Current()) {
+        log->Add(line); // summed up with the other reports of the load
+    } else {
+        LogWarning(line);
+    }
 }
 
 inline bool ReadInt(const nlohmann::json& in, int& out) {

@@ -2,6 +2,7 @@
 
 #include "game/store/Catalog.hpp"
 #include "platform/Log.hpp"
+#include "platform/SaveLimits.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,7 @@ namespace qm {
 
 namespace {
 
-constexpr int kIntMax = std::numeric_limits<int>::max();
+namespace limits = save_limits;
 
 std::string Num(float value) {
     char text[32];
@@ -59,9 +60,19 @@ bool IsFinite(const glm::vec3& v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
 }
 
+bool InWorld(const glm::vec3& v) {
+    auto near = [](float c) { return std::abs(c) <= limits::kMaxCoordinate; };
+    return IsFinite(v) && near(v.x) && near(v.y) && near(v.z);
+}
+
+bool IsAmount(float value) {
+    return std::isfinite(value) && value >= 0.0f && value <= limits::kMaxMoney;
+}
+
 } // namespace
 
-SaveRepair::SaveRepair(const Catalog& catalog, DecorCounts decor) : decor_(decor) {
+SaveRepair::SaveRepair(const Catalog& catalog, DecorCounts decor, RepairLog* log)
+    : decor_(decor), log_(log != nullptr ? log : &ownLog_) {
     for (const ProductSO& product : catalog.productList) {
         products_.emplace(product.ID, &product); // the first record of an ID wins, as in lookups
     }
@@ -116,7 +127,7 @@ const BoxSO* SaveRepair::FindBox(int id) const {
 }
 
 void SaveRepair::Report(const std::string& where, const std::string& what) {
-    LogWarning("save repair: " + where + ": " + what);
+    log_->Add("save repair: " + where + ": " + what);
     ++repairs_;
 }
 
@@ -138,8 +149,8 @@ void SaveRepair::ResetIfOutside(const std::string& where, int& value, int lo, in
 }
 
 void SaveRepair::RepairPose(const std::string& where, glm::vec3& pos, glm::quat& rot) {
-    if (!IsFinite(pos)) {
-        Report(where + ".pos", Num(pos) + " is not a position; set to the origin");
+    if (!InWorld(pos)) {
+        Report(where + ".pos", Num(pos) + " is not a position in the store; set to the origin");
         pos = glm::vec3(0.0f);
     }
     const float lengthSquared = glm::dot(rot, rot);
@@ -203,9 +214,13 @@ int SaveRepair::RepairProgression(ProgressionContainer& p) {
         const float fallback = ProgressionContainer{}.Money;
         Report("Progression.Money", Num(p.Money) + " is not an amount; set to " + Num(fallback));
         p.Money = fallback;
+    } else if (std::abs(p.Money) > limits::kMaxMoney) {
+        const float bounded = std::copysign(limits::kMaxMoney, p.Money);
+        Report("Progression.Money", Num(p.Money) + " is past " + Num(bounded) + "; set to " + Num(bounded));
+        p.Money = bounded;
     }
-    Clamp("Progression.Energy", p.Energy, 0, kIntMax);
-    Clamp("Progression.DeliveryCount", p.DeliveryCount, 0, kIntMax);
+    Clamp("Progression.Energy", p.Energy, 0, limits::kMaxEnergy);
+    Clamp("Progression.DeliveryCount", p.DeliveryCount, 0, limits::kMaxTally);
     EnsureList("Progression.DeliveryOrders", p.DeliveryOrders);
     RepairOrders("Progression.DeliveryOrders", *p.DeliveryOrders);
     EnsureList("Progression.BoxDataList", p.BoxDataList);
@@ -224,9 +239,9 @@ int SaveRepair::RepairProgression(ProgressionContainer& p) {
     Filter("Progression.StorageDataList", *p.StorageDataList, [&](const std::string& at, auto& storage) {
         return Present(at, storage != nullptr) && RepairStorage(at, *storage);
     });
-    Clamp("Progression.CurrentDay", p.CurrentDay, 0, kIntMax);
-    Clamp("Progression.StoreLevel", p.StoreLevel, 1, kIntMax);
-    Clamp("Progression.StoreExperience", p.StoreExperience, 0, kIntMax);
+    Clamp("Progression.CurrentDay", p.CurrentDay, 0, limits::kMaxDay);
+    Clamp("Progression.StoreLevel", p.StoreLevel, 1, limits::kMaxStoreLevel);
+    Clamp("Progression.StoreExperience", p.StoreExperience, 0, limits::kMaxExperience);
     return repairs_ - before;
 }
 
@@ -239,7 +254,8 @@ void SaveRepair::RepairCards(const std::string& where, std::vector<std::shared_p
         }
         const auto [it, isNew] = first.emplace(std::pair{card->cardID, card->rarity}, card.get());
         if (!isNew) {
-            it->second->quantity += card->quantity;
+            // Both are within the bound, so their sum fits; the bound then holds for the total.
+            it->second->quantity = std::min(it->second->quantity + card->quantity, limits::kMaxCardCopies);
             Report(at, "repeats card " + std::to_string(card->cardID) + " in rarity " +
                            std::to_string(static_cast<int>(card->rarity)) + "; its quantity " +
                            std::to_string(card->quantity) + " added to the first entry, entry dropped");
@@ -262,7 +278,8 @@ bool SaveRepair::RepairCard(const std::string& where, CardQuantity& card) {
         Report(where, "quantity " + std::to_string(card.quantity) + " is below 1; entry dropped");
         return false;
     }
-    if (!std::isfinite(card.value) || card.value < 0.0f) {
+    Clamp(where + ".quantity", card.quantity, 1, limits::kMaxCardCopies);
+    if (!IsAmount(card.value)) {
         // 0 is what the start-up card value repair recomputes.
         Report(where, "value " + Num(card.value) + " is not a card value; set to 0");
         card.value = 0.0f;
@@ -272,8 +289,23 @@ bool SaveRepair::RepairCard(const std::string& where, CardQuantity& card) {
 
 void SaveRepair::RepairOrders(const std::string& where,
                               std::vector<std::shared_ptr<CartProductQuantity>>& orders) {
+    int owed = 0; // each owed object is one scheduled delivery
     Filter(where, orders, [&](const std::string& at, auto& line) {
-        return Present(at, line != nullptr) && RepairOrder(at, *line);
+        if (!Present(at, line != nullptr) || !RepairOrder(at, *line)) {
+            return false;
+        }
+        if (owed + line->quantity > limits::kMaxOwedDeliveries) {
+            const int left = limits::kMaxOwedDeliveries - owed;
+            Report(at, "quantity " + std::to_string(line->quantity) + " is past the " +
+                           std::to_string(limits::kMaxOwedDeliveries) + " objects a delivery may owe; " +
+                           (left > 0 ? "cut to " + std::to_string(left) : std::string("line dropped")));
+            if (left <= 0) {
+                return false;
+            }
+            line->quantity = left;
+        }
+        owed += line->quantity;
+        return true;
     });
 }
 
@@ -286,7 +318,7 @@ bool SaveRepair::RepairOrder(const std::string& where, CartProductQuantity& line
     if (!OrderNamesKnownThing(where, line)) {
         return false;
     }
-    Clamp(where + ".quantity", line.quantity, 0, kIntMax);
+    Clamp(where + ".quantity", line.quantity, 0, limits::kMaxOrderQuantity);
     return true;
 }
 
@@ -427,7 +459,7 @@ void SaveRepair::MatchGrid(const std::string& where, DisplayProductQuantity& slo
         return;
     }
     fit(where + ".bundleBoxValueArray", slot.bundleBoxValueArray);
-    auto bad = [](float value) { return !std::isfinite(value) || value < 0.0f; };
+    auto bad = [](float value) { return !IsAmount(value); };
     if (std::any_of(slot.bundleBoxValueArray.begin(), slot.bundleBoxValueArray.end(), bad)) {
         Report(where + ".bundleBoxValueArray", "values that are not amounts; set to 0");
         std::replace_if(slot.bundleBoxValueArray.begin(), slot.bundleBoxValueArray.end(), bad, 0.0f);
@@ -481,18 +513,18 @@ void SaveRepair::RepairStorageSlot(const std::string& where, StorageBoxQuantity&
 int SaveRepair::RepairTutorial(TutorialContainer& tutorial) {
     const int before = repairs_;
     Clamp("Tutorial.Step", tutorial.Step, -1, kTutorialFinishedStep);
-    Clamp("Tutorial.Checkouts", tutorial.Checkouts, 0, kIntMax);
+    Clamp("Tutorial.Checkouts", tutorial.Checkouts, 0, limits::kMaxTally);
     return repairs_ - before;
 }
 
 int SaveRepair::RepairObjective(ObjectiveContainer& objective) {
     const int before = repairs_;
     // Steps past the chain are the objective manager's to map back.
-    Clamp("Objective.Step", objective.Step, 0, kIntMax);
-    Clamp("Objective.Checkouts", objective.Checkouts, 0, kIntMax);
-    Clamp("Objective.ProductOrdered", objective.ProductOrdered, 0, kIntMax);
-    Clamp("Objective.FurnitureOrdered", objective.FurnitureOrdered, 0, kIntMax);
-    Clamp("Objective.CardPacksOpened", objective.CardPacksOpened, 0, kIntMax);
+    Clamp("Objective.Step", objective.Step, 0, limits::kMaxTally);
+    Clamp("Objective.Checkouts", objective.Checkouts, 0, limits::kMaxTally);
+    Clamp("Objective.ProductOrdered", objective.ProductOrdered, 0, limits::kMaxTally);
+    Clamp("Objective.FurnitureOrdered", objective.FurnitureOrdered, 0, limits::kMaxTally);
+    Clamp("Objective.CardPacksOpened", objective.CardPacksOpened, 0, limits::kMaxTally);
     return repairs_ - before;
 }
 
@@ -536,7 +568,7 @@ bool SaveRepair::RepairPrice(const std::string& where, const ProductPrice& price
                           fallback);
         return false;
     }
-    if (!std::isfinite(price.price) || price.price < 0.0f) {
+    if (!IsAmount(price.price)) {
         Report(where, "price " + Num(price.price) + " is not an amount" + fallback);
         return false;
     }

@@ -8,6 +8,7 @@
 #include "game/store/ObjectiveContainer.hpp"
 #include "game/store/PriceContainer.hpp"
 #include "game/store/ProgressionContainer.hpp"
+#include "game/store/RepairLog.hpp"
 #include "game/store/SettingsContainer.hpp"
 #include "game/store/StorageData.hpp"
 #include "game/store/TutorialContainer.hpp"
@@ -31,9 +32,11 @@ struct DecorCounts {
 // Makes loaded save containers safe to play: an edited, old or damaged save must never crash
 // or corrupt the game. Every index and enumeration is bounded, every ID is checked against the
 // catalog (records that name nothing are dropped or emptied), array lengths are matched to
-// their grids and non-finite numbers are replaced. Each repair is one warning line:
+// their grids, non-finite numbers are replaced, and counts, amounts and positions are held to
+// the save limits. Each repair is one report into a RepairLog:
 // "save repair: Progression.BoxDataList[3]: productID 999 is not in the catalog; box dropped",
-// where the index is the record's position in the saved list.
+// where the index is the record's position in the saved list; the log sums reports of one kind
+// up into one line. Without a log of the caller's, the repair's own is written when it ends.
 class SaveRepair {
 public:
     static constexpr int kMaxStaff = 8; // cashiers, and restockers, a store can hire
@@ -41,7 +44,7 @@ public:
     static constexpr float kMaxSensitivity = 10.0f;
     static constexpr int kTutorialFinishedStep = 13;
 
-    explicit SaveRepair(const Catalog& catalog, DecorCounts decor = {});
+    explicit SaveRepair(const Catalog& catalog, DecorCounts decor = {}, RepairLog* log = nullptr);
 
     // Each returns the number of repairs it made.
     int RepairProgression(ProgressionContainer& progression);
@@ -82,6 +85,8 @@ private:
     bool IsBundle(int productID) const { return bundleProducts_.contains(productID); }
 
     DecorCounts decor_;
+    RepairLog ownLog_;
+    RepairLog* log_;
     std::unordered_map<int, const ProductSO*> products_;
     std::unordered_map<int, const BoxSO*> boxes_;
     std::unordered_set<int> bundleProducts_;

@@ -17,12 +17,12 @@ public:
 
     int StoreLevel() const;
     int StoreExperience() const;
-    int StoreLevelExperienceThreshold() const {
-        return StoreLevel() * StoreLevelExperienceThresholdMultiplier;
-    }
+    // Level x multiplier, worked out wide and held to the int range.
+    int StoreLevelExperienceThreshold() const;
 
     // Adds experience; reaching the threshold of the current level raises one level (at most one
-    // per call), drops the surplus and pays the level reward.
+    // per call), drops the surplus and pays the level reward. At the highest level the experience
+    // stops just below the threshold. The sum saturates: no amount overflows it.
     void UpdateStoreExperience(int amount);
     // From 0 up to just below 1.
     float GetStoreExperienceNormalized() const;
