@@ -97,6 +97,8 @@ public:
     btTransform readFrom;
     Pose readAs;
     bool readValid = false;
+    // Asleep at the last write-back: the body's resting contacts are woken when it wakes.
+    bool resting = false;
     std::size_t registryIndex = 0;
     // Counted among the world's dynamic bodies while it is in Bullet's world.
     bool countedDynamic = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <cstdint>
 
 namespace qm {
 
@@ -23,6 +24,10 @@ public:
     static PhysicsEntry* Of(const btCollisionObject* object) {
         return static_cast<PhysicsEntry*>(object->getUserPointer());
     }
+
+    // The last step the entry took part in while it was not active by the end of it: a static
+    // moved just before the step, or a body that fell asleep during it.
+    std::uint64_t lastActiveStep = 0;
 
 protected:
     PhysicsEntry() = default;

@@ -844,6 +844,7 @@ void PhysicsWorldImpl::Step(float dt) {
             body->ApplyDamping(dt);
         }
     }
+    ++steps_;
     SyncTransforms();
     // No substeps: the scene's fixed step is the simulation's step.
     InLibrary<PhysicsClock>([&] { world_.stepSimulation(dt, 0, dt); });
@@ -854,6 +855,7 @@ void PhysicsWorldImpl::Step(float dt) {
 
 void PhysicsWorldImpl::WriteBack() {
     for (auto& body : bodies_) {
+        WatchRest(*body);
         Rigidbody& rigidbody = body->Owner();
         const btTransform& pose = body->Body().getWorldTransform();
         rigidbody.previous_ = rigidbody.current_;
@@ -880,8 +882,44 @@ void PhysicsWorldImpl::WriteBack() {
     }
 }
 
+void PhysicsWorldImpl::WatchRest(BodyProxy& body) {
+    const bool active = body.Body().isActive();
+    if (active == !body.resting) {
+        return;
+    }
+    body.resting = !active;
+    if (active) {
+        for (const ColliderProxy* member : body.members) {
+            contacts_.Wake(member->Id());
+        }
+    } else {
+        body.lastActiveStep = steps_;
+    }
+}
+
+bool PhysicsWorldImpl::SatOut(const btCollisionObject& object) const {
+    return !object.isActive() && PhysicsEntry::Of(&object)->lastActiveStep != steps_;
+}
+
+bool PhysicsWorldImpl::SatOut(const Collider& collider) const {
+    const ColliderProxy* proxy = collider.proxy_;
+    if (proxy == nullptr) {
+        return false;
+    }
+    switch (proxy->GetPlacement()) {
+    case ColliderProxy::Placement::Standalone:
+        return SatOut(*proxy->Standalone());
+    case ColliderProxy::Placement::InBody:
+        return SatOut(proxy->Body()->Body());
+    case ColliderProxy::Placement::Waiting:
+        break;
+    }
+    return false;
+}
+
 void PhysicsWorldImpl::SettleStatics() {
     for (ColliderProxy* proxy : awake_) {
+        proxy->lastActiveStep = steps_;
         proxy->Standalone()->setActivationState(ISLAND_SLEEPING);
         proxy->keptAwake = false;
     }
@@ -898,6 +936,10 @@ void PhysicsWorldImpl::CollectContacts() {
         const PhysicsEntry* entry0 = PhysicsEntry::Of(object0);
         const PhysicsEntry* entry1 = PhysicsEntry::Of(object1);
         const bool sensing = !object0->hasContactResponse() || !object1->hasContactResponse();
+        // Neither side took part in this step: the touch is as it was, and stays at rest.
+        if (!sensing && SatOut(*object0) && SatOut(*object1)) {
+            continue;
+        }
         // A trigger needs a real overlap; solids only need to be close.
         const float reach = sensing ? 0.0f : kContactOffset;
         const Collider* lastA = nullptr;
@@ -920,7 +962,8 @@ void PhysicsWorldImpl::CollectContacts() {
                               ToGlm(point.m_normalWorldOnB));
         }
     }
-    Deliver(contacts_.FinishStep());
+    Deliver(contacts_.FinishStep(
+        [this](const Collider& first, const Collider& second) { return SatOut(first) && SatOut(second); }));
 }
 
 // ---- helpers ------------------------------------------------------------------------------
@@ -950,6 +993,7 @@ void PhysicsWorldImpl::Refilter(btCollisionObject& object, int layer) {
 }
 
 void PhysicsWorldImpl::KeepAwake(ColliderProxy& proxy) {
+    contacts_.Wake(proxy.Id());
     proxy.Standalone()->setActivationState(ACTIVE_TAG);
     if (!proxy.keptAwake) {
         proxy.keptAwake = true;

@@ -108,6 +108,12 @@ private:
     void WriteBack();
     void SettleStatics();
     void CollectContacts();
+    // Notices a body falling asleep or waking, for the contacts it keeps at rest.
+    void WatchRest(BodyProxy& body);
+    // Whether Bullet left the object out of this step's collision work (asleep or an unmoved
+    // static): its contact points are as they were.
+    bool SatOut(const btCollisionObject& object) const;
+    bool SatOut(const Collider& collider) const;
 
     void SetLayer(ColliderProxy& proxy, int layer);
     void SetLayer(BodyProxy& body, int layer);
@@ -156,6 +162,7 @@ private:
     PhysicsQueries queries_;
     ContactTracker contacts_;
     std::vector<ColliderProxy*> awake_;
+    std::uint64_t steps_ = 0;
     std::uint64_t nextId_ = 1;
     float stepSeconds_;
 };
