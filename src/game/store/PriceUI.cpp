@@ -31,7 +31,7 @@ constexpr float kPanelHeight = -kConfirmTop + kRow + 24.0f;
 // Both screens stand on the bottom edge, clear of the clock and the speed button at the top
 // right and of the money and level badges at the top left.
 constexpr float kEdge = 40.0f;
-constexpr glm::vec2 kKeypadSize{440.0f, 560.0f};
+constexpr glm::vec2 kKeypadSize{440.0f, 490.0f};
 const glm::vec4 kPictureTextColor{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kPictureBorder{1.0f, 1.0f, 1.0f, 0.8f};
 } // namespace

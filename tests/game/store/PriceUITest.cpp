@@ -18,6 +18,11 @@
 namespace qm {
 namespace {
 
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -209,6 +214,10 @@ TEST_F(PriceUITest, EveryButtonIsReachableAndTheClockAndSpeedButtonStayUncovered
         EXPECT_EQ(buttons.size(), c.card ? 17u : 4u);
         for (const Button* button : buttons) {
             EXPECT_EQ(game.WhyUnreachable(*button), "")
+                << button->Name() << " " << button->TextLabel()->Text();
+            // Each lies on its own panel, none hangs over an edge.
+            const Widget& board = button->Parent() == &screen.Keypad() ? screen.Keypad() : screen.Panel();
+            EXPECT_TRUE(Inside(button->ScreenRect(), board.ScreenRect()))
                 << button->Name() << " " << button->TextLabel()->Text();
         }
         EXPECT_EQ(game.WhyUnreachable(speed), "");
