@@ -135,6 +135,22 @@ TEST_F(PriceUITest, OpeningShowsTheProductItsLabelledFiguresAndThePriceBeingSet)
     EXPECT_FALSE(screen.Keypad().ActiveSelf());
 }
 
+TEST_F(PriceUITest, TheNameOnThePictureStandsOutFromTheProductsColour) {
+    struct Case {
+        glm::vec3 color;
+        bool darkWords;
+    };
+    for (const Case& c : {Case{{0.1f, 0.4f, 0.9f}, false}, Case{{0.95f, 0.85f, 0.2f}, true},
+                          Case{{0.9f, 0.9f, 0.9f}, true}, Case{{0.5f, 0.1f, 0.1f}, false}}) {
+        packs.color = c.color;
+        ASSERT_TRUE(prices.SetPrice(Packs()));
+        const glm::vec4 words = screen.PictureText().Color();
+        const float wordsBrightness = words.r + words.g + words.b;
+        EXPECT_EQ(wordsBrightness < 1.5f, c.darkWords) << c.color.r << " " << c.color.g << " " << c.color.b;
+        prices.Return();
+    }
+}
+
 TEST_F(PriceUITest, OpeningAgainStartsFromTheConfirmedPrice) {
     ASSERT_TRUE(prices.SetPrice(Packs()));
     DragSlider(0.5f, 0.75f);
