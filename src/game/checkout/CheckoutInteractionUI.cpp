@@ -80,10 +80,12 @@ void CheckoutInteractionUI::Awake() {
     // it must still let pointers down to its buttons.
     screen.StretchToParent();
     screen_ = &screen;
-    leaveButton_ = &AddButton(screen, "Leave", "Leave", {0.0f, -40.0f}, {220.0f, 80.0f});
-    leaveButton_->SetAnchor({1.0f, 1.0f});
-    leaveButton_->SetPivot({1.0f, 1.0f});
-    leaveButton_->SetAnchoredPosition({-40.0f, -180.0f});
+    // Bottom left: the right side of the window carries the clock, the day's summary offer and
+    // the first-run key card, any of which could lie over a way out placed there.
+    leaveButton_ = &AddButton(screen, "Leave", "Leave", {0.0f, 0.0f}, {220.0f, 80.0f});
+    leaveButton_->SetAnchor({0.0f, 0.0f});
+    leaveButton_->SetPivot({0.0f, 0.0f});
+    leaveButton_->SetAnchoredPosition({40.0f, 40.0f});
     BuildCashPanel();
     BuildCardPanel();
     autopayButton_ = &AddButton(screen, "Autopay", "Autopay", {0.0f, 0.0f}, {240.0f, 80.0f});
