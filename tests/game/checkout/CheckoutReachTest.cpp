@@ -1,8 +1,11 @@
 #include "CheckoutTesting.hpp"
 #include "game/ordering/OrderingTesting.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/visual/MeshRenderer.hpp"
 #include "platform/visual/WorldText.hpp"
 
+#include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -171,6 +174,71 @@ TEST_F(CheckoutRegisterTextTest, TheRegisterTextIsLargeAndUncoveredInEveryState)
     ScanAll();
     TakePayment();
     ExpectReadable("card payment");
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+using test::CheckoutFixture;
+
+class CheckoutScreenPlacementTest : public CheckoutFixture {};
+
+// Inside the convex quad a, b, c, d (in order round it).
+bool Inside(glm::vec2 p, const std::array<glm::vec2, 4>& quad) {
+    int sign = 0;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const glm::vec2 e = quad[(i + 1) % quad.size()] - quad[i];
+        const glm::vec2 q = p - quad[i];
+        const int s = e.x * q.y - e.y * q.x > 0.0f ? 1 : -1;
+        if (sign != 0 && s != sign) {
+            return false;
+        }
+        sign = s;
+    }
+    return true;
+}
+
+TEST_F(CheckoutScreenPlacementTest, TheRegisterScreenHidesNoGoodsLaidOnTheCounter) {
+    // Two full layers of goods.
+    Serve(std::vector<float>(18, 1.0f), PaymentType::Cash);
+    game.RunFor(3.0f);
+    ASSERT_EQ(Counter().Products().size(), 18u);
+    WorkCounter();
+    const Camera& view = *Camera::Main(game.GetScene());
+    const glm::vec2 window = game.Input().ScreenSize();
+    const GameObject& screen = Counter().Screen()->Object();
+    const Transform& t = screen.GetTransform();
+    const glm::vec3 size = screen.GetComponent<MeshRenderer>()->Size();
+    std::array<glm::vec2, 4> quad{};
+    float nearest = 1e9f;
+    const glm::vec2 corners[4] = {{-1.0f, -1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}, {-1.0f, 1.0f}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const glm::vec3 at = t.Position() + t.Right() * (0.5f * size.x * corners[i].x) +
+                             t.Up() * (0.5f * size.y * corners[i].y);
+        const auto p = view.WorldToScreenPoint(at, window);
+        ASSERT_TRUE(p.has_value());
+        quad[i] = p->pixel;
+        nearest = std::min(nearest, p->depth);
+    }
+    for (const Product* item : Counter().Products()) {
+        const auto p = view.WorldToScreenPoint(item->GetTransform().Position(), window);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_FALSE(p->depth > nearest && Inside(p->pixel, quad))
+            << "an item at pixel " << p->pixel.x << ", " << p->pixel.y << " lies behind the register screen";
+    }
+    // Scanned goods slide to the far end and stay in sight too.
+    ScanAll();
+    game.RunFor(1.0f);
+    for (const Product* item : Counter().Products()) {
+        const auto p = view.WorldToScreenPoint(item->GetTransform().Position(), window);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_FALSE(p->depth > nearest && Inside(p->pixel, quad))
+            << "a scanned item at pixel " << p->pixel.x << ", " << p->pixel.y
+            << " lies behind the register screen";
+    }
 }
 
 } // namespace
