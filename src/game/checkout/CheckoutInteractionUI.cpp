@@ -100,10 +100,12 @@ void CheckoutInteractionUI::Awake() {
 }
 
 void CheckoutInteractionUI::BuildPaymentHint() {
+    // At the bottom, where the payment panels will come: the register screen, the customer and
+    // the goods all lie higher up.
     auto& hint = screen_->AddChild<Label>("PaymentHint", kPaymentHintText);
-    hint.SetAnchor({0.5f, 1.0f});
-    hint.SetPivot({0.5f, 1.0f});
-    hint.SetAnchoredPosition({0.0f, -150.0f});
+    hint.SetAnchor({0.5f, 0.0f});
+    hint.SetPivot({0.5f, 0.0f});
+    hint.SetAnchoredPosition({0.0f, 60.0f});
     hint.SetSize({900.0f, 70.0f});
     hint.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
     hint.SetFontSize(ScreenStyle::TitleSize);
