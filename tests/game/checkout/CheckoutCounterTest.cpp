@@ -6,7 +6,9 @@
 #include "game/statistics/DailyStatisticsManager.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Format.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/visual/MeshRenderer.hpp"
 #include "platform/visual/WorldText.hpp"
 
 namespace qm {
@@ -241,6 +243,67 @@ TEST_F(CheckoutCounterTest, TheSavedCounterServesAgainAfterARestart) {
     EXPECT_TRUE(CheckoutManager::Instance()->IsCheckoutAvailable());
     WorkCounter();
 }
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+using test::CheckoutFixture;
+
+// How far a sale had gone when the player's counter mode ended.
+enum class OpenAt { FirstItemScanned, PaymentHeldOut, CashTaken };
+
+class CheckoutResumeTest : public CheckoutFixture, public ::testing::WithParamInterface<OpenAt> {};
+
+TEST_P(CheckoutResumeTest, ASaleLeftOpenIsTakenUpAgainWhereItStood) {
+    const OpenAt at = GetParam();
+    Customer& customer = Serve({4.00f, 3.45f}, PaymentType::Cash);
+    WorkCounter();
+    TapWorld(Counter().Products().front()->GetTransform().Position());
+    if (at != OpenAt::FirstItemScanned) {
+        ScanAll();
+    }
+    if (at == OpenAt::CashTaken) {
+        TakePayment();
+    }
+    const Checkout::State state = Counter().CurrentState();
+    Unit().Leave();
+    ASSERT_FALSE(Unit().InteractionEnabled());
+    EXPECT_EQ(Counter().CurrentState(), state) << "the sale stays as it was";
+    EXPECT_FALSE(customer.PaymentProp()->GetComponent<MeshRenderer>()->Outlined())
+        << "nothing is pointed out with nobody at the counter";
+
+    // Back behind the counter: what was scanned stays scanned, the rest is scanned once each.
+    WorkCounter();
+    EXPECT_FALSE(Screen().LeaveButton().ActiveInHierarchy());
+    for (Product* item : Counter().Products()) {
+        EXPECT_EQ(item->Object().GetComponent<BoxCollider>()->Enabled(), !Counter().IsScanned(*item));
+    }
+    if (at == OpenAt::FirstItemScanned) {
+        ScanAll();
+    }
+    EXPECT_FLOAT_EQ(Counter().CustomerTotalAmount(), 7.45f);
+    if (at != OpenAt::CashTaken) {
+        ASSERT_EQ(Counter().CurrentState(), Checkout::State::Prompt);
+        EXPECT_TRUE(Screen().PaymentHint().ActiveInHierarchy());
+        TakePayment();
+    }
+    ASSERT_TRUE(Screen().CashPaymentUI().ActiveInHierarchy());
+    for (Button* b : Screen().ChangeButtons(Counter().ChangeAmount())) {
+        Press(*b);
+    }
+    Press(Screen().CashOKButton());
+    EXPECT_EQ(game.LastToast(), CheckoutInteraction::kCheckoutSuccess);
+    EXPECT_EQ(Counter().CurrentState(), Checkout::State::Waiting);
+    EXPECT_EQ(customer.CurrentState(), Customer::State::MoveToExit);
+    EXPECT_TRUE(Screen().LeaveButton().ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Open, CheckoutResumeTest,
+                         ::testing::Values(OpenAt::FirstItemScanned, OpenAt::PaymentHeldOut,
+                                           OpenAt::CashTaken));
 
 } // namespace
 } // namespace qm
