@@ -77,6 +77,15 @@ public:
         game.RunFor(DaySummaryUI::kFadeSeconds + 0.1f);
         ASSERT_TRUE(summary.SummaryShown());
     }
+    // A day that ends in debt: the summary, closed, gives way to the loan offer.
+    void OpenBankruptOffer() {
+        MoneyController::Instance()->UpdateMoney(3.25f - Money()); // less than the rent
+        OpenDaySummary();
+        DaySummaryUI& summary = *game.GetScene().FindComponent<DaySummaryUI>();
+        ASSERT_TRUE(game.PressEnabled(summary.ContinueButton()));
+        game.RunFor(DaySummaryUI::kFadeSeconds + 0.1f);
+        ASSERT_TRUE(summary.BankruptShown());
+    }
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -140,6 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         ScreenState{"SpedUp", [](ScreenReachTest& t) { t.SpeedUp(); }},
         ScreenState{"DaySummary", [](ScreenReachTest& t) { t.OpenDaySummary(); }},
+        ScreenState{"BankruptOffer", [](ScreenReachTest& t) { t.OpenBankruptOffer(); }},
         ScreenState{"DaySummaryWhileSpedUp",
                     [](ScreenReachTest& t) {
                         t.SpeedUp();
