@@ -135,12 +135,16 @@ std::string TestScene::WhyUnreachable(const Widget& widget) {
 bool TestScene::Press(const Widget& widget) {
     const std::string why = WhyUnreachable(widget);
     EXPECT_EQ(why, "") << "pressing '" << widget.Name() << "'";
-    const glm::vec2 point = GetCanvas().CanvasToScreen(widget.ScreenRect().Center());
+    const glm::vec2 centre = widget.ScreenRect().Center();
+    const glm::vec2 point = GetCanvas().CanvasToScreen(centre);
     Input().Press(92, point);
     Frame();
+    // A button still sliding in leaves the finger behind, and lifting off it is no click.
+    const bool stayed = widget.ScreenRect().Contains(centre);
+    EXPECT_TRUE(stayed) << Named(widget) << " moved away from under the finger (still sliding or fading in?)";
     Input().Release(92, point);
     Frame();
-    return why.empty();
+    return why.empty() && stayed;
 }
 
 bool TestScene::PressEnabled(const Button& button) {
@@ -149,8 +153,30 @@ bool TestScene::PressEnabled(const Button& button) {
     return Press(button) && enabled;
 }
 
+bool TestScene::CanPress(const Button& button) {
+    return WhyUnreachable(button).empty() && button.IsInteractable();
+}
+
+void TestScene::TapWhere(const Widget& widget) {
+    const glm::vec2 point = GetCanvas().CanvasToScreen(widget.ScreenRect().Center());
+    Input().Press(94, point);
+    Frame();
+    Input().Release(94, point);
+    Frame();
+}
+
 ::testing::AssertionResult TestScene::WaitUntilReachable(const Widget& widget, float limitSeconds) {
-    if (RunUntil([&] { return WhyUnreachable(widget).empty(); }, limitSeconds)) {
+    // Reachable, and standing still since the frame before: a panel that has finished coming in.
+    Rect last = widget.ScreenRect();
+    bool seenAFrame = false;
+    const auto settled = [&] {
+        const Rect now = widget.ScreenRect();
+        const bool still = seenAFrame && now.min == last.min && now.max == last.max;
+        last = now;
+        seenAFrame = true;
+        return still && WhyUnreachable(widget).empty();
+    };
+    if (RunUntil(settled, limitSeconds)) {
         return ::testing::AssertionSuccess();
     }
     return ::testing::AssertionFailure() << WhyUnreachable(widget);

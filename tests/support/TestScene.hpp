@@ -76,6 +76,12 @@ public:
     // Presses a button a player means to use: fails, as Press does, when the press would not
     // reach it, and also when it shows greyed out, so the press would do nothing.
     bool PressEnabled(const Button& button);
+    // Whether a player could use the button now: a press at its centre reaches it and it is
+    // not greyed out.
+    bool CanPress(const Button& button);
+    // A finger down and up at the centre of where the widget shows, whatever takes it there: a
+    // player tapping again at a button's place as its screen goes away.
+    void TapWhere(const Widget& widget);
     // Drags the list the widget sits in, with a finger as a player does, until the widget is
     // wholly in its view; false (with a failure) when the list will not bring it there.
     bool ScrollIntoView(const Widget& widget);

@@ -29,6 +29,10 @@ const T* FindByID(const std::vector<T>& list, int id) {
     }
     return nullptr;
 }
+// The window starts right of the store level panel at the top left (which ends 390 from the
+// left edge), so the panel never lies over the dialog's title; its right edge and buttons stay.
+constexpr glm::vec2 kWindowSize{1170.0f, 860.0f};
+constexpr glm::vec2 kWindowOffset{35.0f, -30.0f};
 } // namespace
 
 void CartTabUI::Awake() {
@@ -38,8 +42,7 @@ void CartTabUI::Awake() {
     shade.StretchToParent();
     shade.SetColor(kShade);
     shade.SetRaycastTarget(true); // the shop behind the cart takes no touches
-    Image& window =
-        PortalWidgets::AddPanel(*panel_, "Window", {{0.5f, 0.5f}, {0.0f, -30.0f}, {1240.0f, 860.0f}});
+    Image& window = PortalWidgets::AddPanel(*panel_, "Window", {{0.5f, 0.5f}, kWindowOffset, kWindowSize});
     window.SetColor({ScreenStyle::Panel.r, ScreenStyle::Panel.g, ScreenStyle::Panel.b, 1.0f});
     PortalWidgets::AddText(window, "Title", "Cart", {{0.0f, 1.0f}, {40.0f, -24.0f}, {400.0f, 70.0f}},
                            ScreenStyle::TitleSize, true);

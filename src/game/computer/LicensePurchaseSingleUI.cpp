@@ -6,6 +6,7 @@
 #include "game/feedback/SoundController.hpp"
 #include "game/ordering/LicenseController.hpp"
 #include "game/store/LicenseSO.hpp"
+#include "game/store/MoneyController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/Format.hpp"
@@ -17,6 +18,7 @@ namespace qm {
 namespace {
 constexpr glm::vec4 kRowBack{0.16f, 0.24f, 0.36f, 0.9f};
 constexpr glm::vec4 kOwned{0.55f, 0.85f, 0.6f, 1.0f};
+constexpr float kHintSize = 24.0f;
 
 std::string ProductNames(const LicenseSO& license) {
     std::string names;
@@ -49,6 +51,12 @@ LicensePurchaseSingleUI::LicensePurchaseSingleUI(std::string name, const License
                                 ScreenStyle::ButtonSize, true);
     ownedMark_->SetColor(kOwned);
     ownedMark_->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
+    // Between the requirement and cost column and the button.
+    hintText_ = &PortalWidgets::AddText(*this, "Hint", "", {{1.0f, 0.5f}, {-256.0f, 0.0f}, {250.0f, 90.0f}},
+                                        kHintSize);
+    hintText_->SetWordWrap(true);
+    hintText_->SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
+    hintText_->SetColor(MessageColors::Red);
 
     clicked_ = purchaseButton_->OnClick.Subscribe([this] { PurchaseLicense(); });
     if (StoreLevelController* level = StoreLevelController::Instance()) {
@@ -56,6 +64,9 @@ LicensePurchaseSingleUI::LicensePurchaseSingleUI(std::string name, const License
     }
     if (LicenseController* licenses = LicenseController::Instance()) {
         licensePurchased_ = licenses->OnLicensePurchased.Subscribe([this] { UpdateUI(); });
+    }
+    if (MoneyController* money = MoneyController::Instance()) {
+        moneyUpdated_ = money->OnMoneyUpdated.Subscribe([this](float) { UpdateUI(); });
     }
     UpdateUI();
 }
@@ -78,6 +89,16 @@ void LicensePurchaseSingleUI::UpdateUI() {
     purchaseButton_->SetActive(!owned);
     purchaseButton_->SetInteractable(reached && !owned);
     ownedMark_->SetActive(owned);
+    const MoneyController* money = MoneyController::Instance();
+    const bool affordable = money == nullptr || money->HasMoney(license_.cost);
+    std::string hint;
+    if (!owned && !reached) {
+        hint = requiredStoreLevelText_->Text();
+    } else if (!owned && !affordable) {
+        hint = kNotEnoughCashText;
+    }
+    hintText_->SetText(hint);
+    hintText_->SetActive(!hint.empty());
 }
 
 } // namespace qm

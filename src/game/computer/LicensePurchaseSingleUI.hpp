@@ -12,11 +12,13 @@ class Label;
 struct LicenseSO;
 
 // One license in the Manage tab: what it unlocks, the store level it needs and its price. The
-// buy button is offered only while the level is reached and the license is not owned yet.
+// buy button is offered only while the level is reached and the license is not owned yet; a
+// red hint beside it says what stands in the way (the level, or money short of the price).
 class LicensePurchaseSingleUI : public Image {
 public:
     static constexpr float kHeight = 130.0f;
     static constexpr const char* kOwnedText = "Owned";
+    static constexpr const char* kNotEnoughCashText = "Not enough cash!";
 
     LicensePurchaseSingleUI(std::string name, const LicenseSO& license);
 
@@ -29,6 +31,7 @@ public:
     Label& RequiredStoreLevelText() const { return *requiredStoreLevelText_; }
     Label& CostText() const { return *costText_; }
     Label& ProductsText() const { return *productsText_; }
+    Label& HintText() const { return *hintText_; }
 
 private:
     const LicenseSO& license_;
@@ -37,9 +40,11 @@ private:
     Label* requiredStoreLevelText_ = nullptr;
     Label* costText_ = nullptr;
     Label* productsText_ = nullptr;
+    Label* hintText_ = nullptr;
     Subscription clicked_;
     Subscription levelUpdated_;
     Subscription licensePurchased_;
+    Subscription moneyUpdated_;
 };
 
 } // namespace qm

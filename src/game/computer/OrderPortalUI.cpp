@@ -36,7 +36,8 @@ void OrderPortalUI::Awake() {
     header.SetPivot({0.5f, 1.0f});
     header.SetSize({0.0f, kHeader});
     header.SetColor(kHeaderBack);
-    PortalWidgets::AddText(header, "Logo", "Zmazon", {{0.5f, 0.5f}, {0.0f, 0.0f}, {600.0f, 90.0f}}, 64.0f,
+    // Left of the header's middle, where toasts slide in, and right of the money panel.
+    PortalWidgets::AddText(header, "Logo", "Zmazon", {{0.5f, 0.5f}, {-460.0f, 0.0f}, {300.0f, 90.0f}}, 64.0f,
                            true)
         .SetColor(kLogo);
 

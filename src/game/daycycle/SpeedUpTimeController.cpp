@@ -33,11 +33,12 @@ Button& AddButton(Widget& parent, const char* name, const char* text) {
 SpeedUpTimeController::SpeedUpTimeController(Canvas& canvas) : canvas_(canvas) {}
 
 void SpeedUpTimeController::Awake() {
-    // Beside the clock at the top right, level with it; the objective panel has the space below.
+    // Beside the clock at the top right, in the strip above the day summary's panel (which
+    // starts 90 below the top edge), so that Stop! never lies over the summary.
     root_ = &canvas_.AddChild<Widget>("SpeedUpTime");
     root_->SetAnchor({1.0f, 1.0f});
     root_->SetPivot({1.0f, 1.0f});
-    root_->SetAnchoredPosition({-420.0f, -49.0f});
+    root_->SetAnchoredPosition({-420.0f, -14.0f});
     root_->SetSize({220.0f, 72.0f});
     speedUpTimeButton_ = &AddButton(*root_, "SpeedUp", kSpeedUpText);
     stopSpedUpTimeButton_ = &AddButton(*root_, "Stop", "");

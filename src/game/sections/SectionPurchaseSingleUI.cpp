@@ -2,6 +2,7 @@
 
 #include "game/feedback/SoundController.hpp"
 #include "game/sections/SectionController.hpp"
+#include "game/store/MoneyController.hpp"
 #include "game/store/SectionSO.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/Format.hpp"
@@ -24,6 +25,9 @@ void SectionPurchaseSingleUI::Start() {
         return;
     }
     subscriptions_.push_back(level->OnStoreLevelUpdated.Subscribe([this] { UpdateRow(); }));
+    if (MoneyController* money = MoneyController::Instance()) {
+        subscriptions_.push_back(money->OnMoneyUpdated.Subscribe([this](float) { UpdateRow(); }));
+    }
     subscriptions_.push_back(sections->OnSectionPurchased.Subscribe([this] { UpdateRow(); }));
     const int id = section_.ID;
     subscriptions_.push_back(widgets_.purchaseButton->OnClick.Subscribe([sections, id] {
@@ -34,7 +38,8 @@ void SectionPurchaseSingleUI::Start() {
     }));
     widgets_.requiredStoreLevelText->SetText(
         FormatText(kRequiredStoreLevelText, {section_.requiredStoreLevel}));
-    widgets_.requiredSectionText->SetText(FormatText(kRequiredSectionText, {section_.requiredSectionID}));
+    widgets_.ShowPrerequisite(FormatText(kRequiredSectionText, {section_.requiredSectionID}),
+                              section_.requiredSectionID);
     widgets_.costText->SetText(FormatText(kCostText, {section_.cost}));
     UpdateRow();
 }
@@ -45,9 +50,10 @@ void SectionPurchaseSingleUI::UpdateRow() {
     }
     const SectionController& sections = *SectionController::Instance();
     const int prerequisite = section_.requiredSectionID;
+    const MoneyController* money = MoneyController::Instance();
     widgets_.Show(StoreLevelController::Instance()->StoreLevel() >= section_.requiredStoreLevel,
-                  prerequisite == -1 || sections.IsSectionOwned(prerequisite),
-                  sections.IsSectionOwned(section_.ID));
+                  prerequisite < 0 || sections.IsSectionOwned(prerequisite),
+                  sections.IsSectionOwned(section_.ID), money == nullptr || money->HasMoney(section_.cost));
 }
 
 void SectionPurchaseSingleUI::OnDestroy() {

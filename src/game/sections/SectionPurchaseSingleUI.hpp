@@ -28,6 +28,7 @@ public:
     Label& RequiredStoreLevelText() const { return *widgets_.requiredStoreLevelText; }
     Label& RequiredSectionText() const { return *widgets_.requiredSectionText; }
     Label& CostText() const { return *widgets_.costText; }
+    Label& HintText() const { return *widgets_.hintText; }
 
 protected:
     void Awake() override;

@@ -10,6 +10,7 @@ namespace qm {
 
 namespace {
 constexpr float kMargin = 16.0f;
+constexpr float kHintSize = 24.0f;
 
 Label& AddText(Widget& row, const char* name, glm::vec2 at, float width) {
     auto& label = row.AddChild<Label>(name);
@@ -56,11 +57,39 @@ void SectionRowWidgets::Build(Widget& panel, const std::string& titleText) {
     ownedLabel->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
     ownedLabel->SetColor(MessageColors::Green);
     ownedLabel->SetActive(false);
+
+    hintText = &panel.AddChild<Label>("Hint");
+    hintText->SetAnchor({1.0f, 0.5f});
+    hintText->SetPivot({1.0f, 0.5f});
+    hintText->SetAnchoredPosition({-kMargin - 200.0f - kMargin, 0.0f});
+    hintText->SetSize({300.0f, 80.0f});
+    hintText->SetFontSize(kHintSize);
+    hintText->SetWordWrap(true);
+    hintText->SetAlignment(HorizontalAlign::Right, VerticalAlign::Middle);
+    hintText->SetColor(MessageColors::Red);
+    hintText->SetActive(false);
 }
 
-void SectionRowWidgets::Show(bool levelMet, bool prerequisiteMet, bool owned) {
+void SectionRowWidgets::ShowPrerequisite(const std::string& text, int prerequisiteID) {
+    const bool hasOne = prerequisiteID >= 0;
+    requiredSectionText->SetText(hasOne ? text : std::string());
+    requiredSectionText->SetActive(hasOne);
+}
+
+void SectionRowWidgets::Show(bool levelMet, bool prerequisiteMet, bool owned, bool affordable) {
     requiredStoreLevelText->SetColor(levelMet ? MessageColors::Green : MessageColors::Red);
     requiredSectionText->SetColor(prerequisiteMet ? MessageColors::Green : MessageColors::Red);
+    // The first thing in the way, as the row's own line says it; the money only once the rest is met.
+    std::string hint;
+    if (!owned && !levelMet) {
+        hint = requiredStoreLevelText->Text();
+    } else if (!owned && !prerequisiteMet) {
+        hint = requiredSectionText->Text();
+    } else if (!owned && !affordable) {
+        hint = kNotEnoughCashText;
+    }
+    hintText->SetText(hint);
+    hintText->SetActive(!hint.empty());
     if (levelMet && prerequisiteMet) {
         ownedLabel->SetActive(owned);
         purchaseButton->SetActive(!owned);

@@ -17,6 +17,7 @@ struct SectionRowWidgets {
     static constexpr float kRowHeight = 120.0f;
     static constexpr const char* kBuyText = "Buy";
     static constexpr const char* kOwnedText = "Owned";
+    static constexpr const char* kNotEnoughCashText = "Not enough cash!";
 
     Widget* row = nullptr;
     Label* title = nullptr;
@@ -25,13 +26,18 @@ struct SectionRowWidgets {
     Label* costText = nullptr;
     Button* purchaseButton = nullptr;
     Label* ownedLabel = nullptr;
+    // Beside the button, in red: why it is greyed out, or that the money falls short of the cost.
+    Label* hintText = nullptr;
     std::weak_ptr<void> rowLife;
 
     void Build(Widget& panel, const std::string& titleText);
     // False once the list has gone with its screen.
     bool Alive() const { return row != nullptr && !rowLife.expired(); }
-    // Shows the requirement colours and the button or the owned label as the row's rules say.
-    void Show(bool levelMet, bool prerequisiteMet, bool owned);
+    // Shows the requirement colours and the button or the owned label as the row's rules say,
+    // and the hint of what stands in the way of buying.
+    void Show(bool levelMet, bool prerequisiteMet, bool owned, bool affordable);
+    // The prerequisite line is left out for a section that has none (its ID is negative).
+    void ShowPrerequisite(const std::string& text, int prerequisiteID);
 };
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include "game/feedback/SoundController.hpp"
 #include "game/sections/StorageSectionController.hpp"
+#include "game/store/MoneyController.hpp"
 #include "game/store/StorageSO.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/Format.hpp"
@@ -24,6 +25,9 @@ void StorageSectionPurchaseSingleUI::Start() {
         return;
     }
     subscriptions_.push_back(level->OnStoreLevelUpdated.Subscribe([this] { UpdateRow(); }));
+    if (MoneyController* money = MoneyController::Instance()) {
+        subscriptions_.push_back(money->OnMoneyUpdated.Subscribe([this](float) { UpdateRow(); }));
+    }
     subscriptions_.push_back(storage->OnStorageSectionPurchased.Subscribe([this] { UpdateRow(); }));
     const int id = section_.ID;
     subscriptions_.push_back(widgets_.purchaseButton->OnClick.Subscribe([storage, id] {
@@ -34,8 +38,8 @@ void StorageSectionPurchaseSingleUI::Start() {
     }));
     widgets_.requiredStoreLevelText->SetText(
         FormatText(kRequiredStoreLevelText, {section_.requiredStoreLevel}));
-    widgets_.requiredSectionText->SetText(
-        FormatText(kRequiredStorageSectionText, {section_.requiredStorageID}));
+    widgets_.ShowPrerequisite(FormatText(kRequiredStorageSectionText, {section_.requiredStorageID}),
+                              section_.requiredStorageID);
     widgets_.costText->SetText(FormatText(kCostText, {section_.cost}));
     UpdateRow();
 }
@@ -46,9 +50,11 @@ void StorageSectionPurchaseSingleUI::UpdateRow() {
     }
     const StorageSectionController& storage = *StorageSectionController::Instance();
     const int prerequisite = section_.requiredStorageID;
+    const MoneyController* money = MoneyController::Instance();
     widgets_.Show(StoreLevelController::Instance()->StoreLevel() >= section_.requiredStoreLevel,
-                  prerequisite == -1 || storage.IsStorageSectionOwned(prerequisite),
-                  storage.IsStorageSectionOwned(section_.ID));
+                  prerequisite < 0 || storage.IsStorageSectionOwned(prerequisite),
+                  storage.IsStorageSectionOwned(section_.ID),
+                  money == nullptr || money->HasMoney(section_.cost));
 }
 
 void StorageSectionPurchaseSingleUI::OnDestroy() {

@@ -33,7 +33,7 @@ namespace qm::test {
 
 // The store's computer, walked up to and used as a player does.
 class ComputerFixture : public ::testing::Test {
-protected:
+public:
     static constexpr float kEyeHeight = 1.6f;
     static constexpr float kBooted =
         ComputerCanvasUI::kBootSeconds + ComputerCanvasUI::kScreenSaverFadeSeconds + 0.1f;

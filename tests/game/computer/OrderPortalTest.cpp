@@ -1,4 +1,5 @@
 #include "ComputerTesting.hpp"
+#include "game/feedback/MessageColors.hpp"
 #include "game/ordering/DeliveryController.hpp"
 #include "game/store/Catalog.hpp"
 #include "game/store/StoreLevelController.hpp"
@@ -93,6 +94,40 @@ TEST_F(OrderPortalTest, LockedProductsComeLastWithoutAnAddButtonUntilTheirLicens
     EXPECT_FALSE(cell.LockOverlay().ActiveSelf());
     ASSERT_TRUE(game.PressEnabled(cell.AddButton()));
     EXPECT_EQ(CartQuantity(CartProduct::PRODUCT, kLockedProduct, cell.ProductBoxSize()), 1);
+}
+
+// A license's greyed button is explained beside it: the level it needs; once the level is
+// there, money short of the price; nothing once it can be bought, or once it is owned.
+TEST_F(OrderPortalTest, ALicenseRowSaysWhatStandsBetweenThePlayerAndItsButton) {
+    OpenPortal();
+    OpenTab(Portal().ManageButton());
+    LicensePurchaseSingleUI& row = LicenseRow(kLockedLicense);
+    const auto hint = [&] { return row.HintText().ActiveSelf() ? row.HintText().Text() : std::string(); };
+    struct Case {
+        int level;
+        float money;
+        const char* hint;
+        bool pressable;
+    };
+    const Case cases[] = {
+        {2, 1000.0f, "Required Store Level: 3", false},
+        {3, 399.0f, "Not enough cash!", true},
+        {3, 400.0f, "", true},
+    };
+    for (const Case& c : cases) {
+        StoreLevelController& level = *StoreLevelController::Instance();
+        while (level.StoreLevel() < c.level) {
+            level.UpdateStoreExperience(level.StoreLevelExperienceThreshold()); // as trade earns it
+        }
+        MoneyController::Instance()->UpdateMoney(c.money - Money());
+        EXPECT_EQ(hint(), c.hint) << "with " << c.money;
+        EXPECT_EQ(row.PurchaseButton().IsInteractable(), c.pressable) << "with " << c.money;
+        EXPECT_EQ(row.HintText().Color(), MessageColors::Red);
+    }
+    ASSERT_TRUE(game.PressEnabled(Shown(row).PurchaseButton()));
+    ASSERT_TRUE(row.OwnedMark().ActiveSelf());
+    MoneyController::Instance()->UpdateMoney(-Money());
+    EXPECT_EQ(hint(), "") << "an owned license needs nothing more";
 }
 
 TEST_F(OrderPortalTest, TheOpenTabsButtonOnlyClicks) {

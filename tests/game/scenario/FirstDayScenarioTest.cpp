@@ -271,8 +271,7 @@ private:
         keeper_.Press(summary.ContinueButton());
         day_.settledMoney = ShopKeeper::Money();
         // A second press while the panel fades away charges nothing more.
-        summary.ContinueButton().Click();
-        game_.Frame();
+        game_.TapWhere(summary.ContinueButton());
         day_.chargedAgain = ShopKeeper::Money() != day_.settledMoney;
         game_.RunFor(DaySummaryUI::kFadeSeconds + DayNightManager::kNewDayDelay + 0.2f);
 
@@ -429,12 +428,12 @@ protected:
         shopper->SetPaymentType(payment);
         keeper.ScanAll();
         ASSERT_EQ(ShopKeeper::Counter().CurrentState(), Checkout::State::Prompt);
-        EXPECT_FALSE(keeper.Drawer().LeaveButton().Click()) << "no leaving with a sale under way";
+        EXPECT_FALSE(game.CanPress(keeper.Drawer().LeaveButton())) << "no leaving with a sale under way";
         Scene& scene = game.GetScene();
         scene.SetRandom(std::make_unique<BanknoteRandom>(banknoteIndex));
         keeper.TakePayment();
         scene.SetRandom(std::make_unique<Random>(3));
-        EXPECT_FALSE(keeper.Drawer().LeaveButton().Click());
+        EXPECT_FALSE(game.CanPress(keeper.Drawer().LeaveButton()));
     }
     // The sale went through once: the money, the head count, the customer on its way.
     void ExpectBookedOnce() {
@@ -484,7 +483,7 @@ TEST_F(CounterMisstepTest, TheTerminalTakesOnlyTheTotalToTheCent) {
     ExpectBookedOnce();
     // The terminal is put away; a late press of its OK books nothing more.
     const std::size_t toasts = game.Toasts().size();
-    EXPECT_FALSE(keeper.Drawer().CardOKButton().Click());
+    EXPECT_FALSE(game.CanPress(keeper.Drawer().CardOKButton()));
     ShopKeeper::Unit().GiveCardChange(ShopKeeper::Typed(owed));
     game.RunFor(1.0f);
     EXPECT_EQ(game.Toasts().size(), toasts);
@@ -505,7 +504,7 @@ TEST_F(CounterMisstepTest, TheDrawerRefusesLessThanTheChangeAndBooksTheSaleOnce)
     EXPECT_FLOAT_EQ(counter.GiveAmount(), change);
     keeper.Press(keeper.Drawer().CashOKButton());
     ExpectBookedOnce();
-    EXPECT_FALSE(keeper.Drawer().CashOKButton().Click()) << "the drawer is put away";
+    EXPECT_FALSE(game.CanPress(keeper.Drawer().CashOKButton())) << "the drawer is put away";
     ShopKeeper::Unit().GiveCashChange();
     game.RunFor(1.0f);
     EXPECT_NEAR(ShopKeeper::Money(), moneyBefore + owed, 1e-3f);

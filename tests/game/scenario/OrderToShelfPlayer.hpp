@@ -79,7 +79,7 @@ protected:
         }
         game.TapCentre();
         EXPECT_EQ(hands.Unit().HeldBox(), looked);
-        EXPECT_TRUE(hands.Ui().OpenButton().Click());
+        EXPECT_TRUE(game.PressEnabled(hands.Ui().OpenButton()));
         game.RunFor(0.6f); // the lid opens, the box eases into the hands
         return *looked;
     }
@@ -100,7 +100,7 @@ protected:
         game.Look({top.x, kEye, top.z - 1.2f}, top);
         game.RunFor(0.2f);
         ASSERT_EQ(hands.Unit().CurrentTrashBin(), &bin);
-        ASSERT_TRUE(hands.Ui().ThrowButton().Click());
+        ASSERT_TRUE(game.PressEnabled(hands.Ui().ThrowButton()));
         game.RunFor(2.0f);
     }
 
@@ -108,7 +108,9 @@ protected:
     PriceUI& PriceScreen() { return *game.GetScene().FindComponent<PriceUI>(); }
     void Type(const std::string& keys) {
         for (const char c : keys) {
-            ASSERT_TRUE(game.Press(PriceScreen().KeyButton(c))) << c;
+            // The keypad slides in under the price screen before its keys can be hit.
+            ASSERT_TRUE(game.WaitUntilReachable(PriceScreen().KeyButton(c))) << c;
+            ASSERT_TRUE(game.PressEnabled(PriceScreen().KeyButton(c))) << c;
         }
     }
 

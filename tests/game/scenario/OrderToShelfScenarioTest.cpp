@@ -62,18 +62,18 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     }
     ASSERT_NE(cell, nullptr);
     for (int k = 1; k < kBoxesOrdered; ++k) {
-        ASSERT_TRUE(cell->IncreaseButton().Click());
+        ASSERT_TRUE(game.PressEnabled(cell->IncreaseButton()));
     }
-    ASSERT_TRUE(cell->AddButton().Click());
+    ASSERT_TRUE(game.PressEnabled(cell->AddButton()));
     const float stockCost = cell->UnitPrice() * static_cast<float>(kBoxesOrdered);
-    ASSERT_TRUE(Shop().SubTab(StoreTabUI::Tab::Furnitures).GetButton().Click());
-    ASSERT_TRUE(FurnitureRow(kFridgeID).AddButton().Click());
-    ASSERT_TRUE(Shop().CartButton().Click());
+    OpenSubTab(StoreTabUI::Tab::Furnitures);
+    ASSERT_TRUE(game.PressEnabled(FurnitureRow(kFridgeID).AddButton()));
+    ASSERT_TRUE(game.PressEnabled(Shop().CartButton()));
     ASSERT_EQ(CartPanel().Rows().size(), 2u);
     const float cartTotal = Cart().GetCartTotalCost();
     ASSERT_GT(cartTotal, startMoney);
 
-    ASSERT_TRUE(CartPanel().BuyButton().Click());
+    ASSERT_TRUE(game.PressEnabled(CartPanel().BuyButton()));
     EXPECT_EQ(game.LastToast(), "Not enough cash!");
     EXPECT_EQ(game.Toasts().back().color, MessageColors::Red);
     EXPECT_FLOAT_EQ(Money(), startMoney);
@@ -85,22 +85,25 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     // The fridge comes out of the cart again, and the rest is paid.
     for (CartItemSingleUI* row : CartPanel().Rows()) {
         if (row->Line().productType == CartProduct::FURNITURE) {
-            ASSERT_TRUE(row->DecreaseButton().Click());
+            ASSERT_TRUE(game.PressEnabled(row->DecreaseButton()));
             break;
         }
     }
     ASSERT_EQ(CartPanel().Rows().size(), 1u);
     EXPECT_FLOAT_EQ(Cart().GetCartTotalCost(), stockCost);
     ASSERT_TRUE(BoxesOf(kVelvet).empty());
-    ASSERT_TRUE(CartPanel().BuyButton().Click());
+    ASSERT_TRUE(game.PressEnabled(CartPanel().BuyButton()));
     EXPECT_FLOAT_EQ(Money(), startMoney - stockCost);
     EXPECT_FALSE(Pc().InteractionEnabled());
 
     // The boxes appear at the delivery point one after the other.
+    // Frame 0 is the one the finger lifted off Buy in: the first box can come in it.
     std::vector<int> madeAtFrame;
     std::set<const Box*> seen;
-    for (int frame = 1; madeAtFrame.size() < 2 && frame <= 60; ++frame) {
-        game.Frame();
+    for (int frame = 0; madeAtFrame.size() < 2 && frame <= 60; ++frame) {
+        if (frame > 0) {
+            game.Frame();
+        }
         for (const Box* box : BoxesOf(kVelvet)) {
             if (seen.insert(box).second) {
                 madeAtFrame.push_back(frame);
@@ -170,7 +173,7 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     EXPECT_TRUE(hands.Unit().CurrentDisplaySlot()->IsEmpty());
 
     // The rest goes onto the rack, closed.
-    ASSERT_TRUE(hands.Ui().CloseButton().Click());
+    ASSERT_TRUE(game.PressEnabled(hands.Ui().CloseButton()));
     hands.LookAt(hands.RackSlot());
     hands.PressFor(hands.Ui().PlaceButton(), 0.05f);
     ASSERT_FALSE(hands.Unit().InteractionEnabled());
@@ -179,7 +182,7 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     EXPECT_EQ(slot.GetPriceTag()->PriceText().Text(), PriceTag::kNoPriceText);
     hands.LookAt(slot);
     ASSERT_EQ(InteractionController::Instance()->GetDisplaySlot(), &slot);
-    ASSERT_TRUE(game.Press(Buttons().SetPriceButton()));
+    ASSERT_TRUE(game.PressEnabled(Buttons().SetPriceButton()));
     PriceUI& screen = PriceScreen();
     ASSERT_TRUE(screen.Panel().ActiveSelf());
     EXPECT_EQ(screen.PriceText().Text(), "$1.50");
@@ -190,10 +193,9 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     EXPECT_NEAR(slid, 0.5f + 0.25f * 7.5f, 0.05f);
     EXPECT_EQ(screen.PriceText().Text(), FormatText("${0:0.00}", {slid}));
 
-    ASSERT_TRUE(game.Press(screen.IndicatorButton()));
-    game.RunFor(PriceUI::kKeypadSlideSeconds + 0.05f);
+    ASSERT_TRUE(game.PressEnabled(screen.IndicatorButton()));
     Type("2..5");
-    ASSERT_TRUE(game.Press(screen.OkButton()));
+    ASSERT_TRUE(game.PressEnabled(screen.OkButton()));
     EXPECT_EQ(game.LastToast(), PriceController::kInputIncorrectText);
     EXPECT_EQ(game.Toasts().back().color, MessageColors::Red);
     EXPECT_TRUE(screen.Keypad().ActiveSelf());
@@ -202,13 +204,13 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     EXPECT_EQ(screen.PriceText().Text(), FormatText("${0:0.00}", {slid}));
 
     for (int k = 0; k < 3; ++k) {
-        ASSERT_TRUE(game.Press(screen.UndoButton()));
+        ASSERT_TRUE(game.PressEnabled(screen.UndoButton()));
     }
     Type(".125");
-    ASSERT_TRUE(game.Press(screen.OkButton()));
+    ASSERT_TRUE(game.PressEnabled(screen.OkButton()));
     EXPECT_FALSE(screen.Keypad().ActiveSelf());
     EXPECT_FLOAT_EQ(screen.PriceSlider().Value(), 2.125f);
-    ASSERT_TRUE(game.Press(screen.ConfirmButton()));
+    ASSERT_TRUE(game.PressEnabled(screen.ConfirmButton()));
     EXPECT_FALSE(screen.Panel().ActiveSelf());
     EXPECT_FALSE(InteractionController::Instance()->InInteraction());
     // Two decimals, the midpoint to its even neighbour.
@@ -242,13 +244,13 @@ TEST_F(OrderToShelfScenarioTest, ALicenseBoughtOnTheComputerOpensItsProductsForT
     ASSERT_GT(before.front(), FirstLockedPosition()) << "behind other locked products";
     EXPECT_FALSE(Cell(before.front()).AddButton().ActiveSelf());
 
-    ASSERT_TRUE(Portal().ManageButton().Click());
+    OpenTab(Portal().ManageButton());
     LicensePurchaseSingleUI& row = LicenseRow(kSodaLicense);
     const float money = Money();
-    ASSERT_TRUE(row.PurchaseButton().Click());
+    ASSERT_TRUE(game.PressEnabled(row.PurchaseButton()));
     EXPECT_FLOAT_EQ(Money(), money - row.License().cost);
 
-    ASSERT_TRUE(Portal().StoreButton().Click());
+    OpenTab(Portal().StoreButton());
     const std::vector<int> after = PositionsOf(kSoda);
     ASSERT_EQ(after.size(), before.size());
     EXPECT_LT(after.back(), FirstLockedPosition());
@@ -258,10 +260,10 @@ TEST_F(OrderToShelfScenarioTest, ALicenseBoughtOnTheComputerOpensItsProductsForT
         cell = Cell(at).ProductBoxSize() == kSodaBox ? &Cell(at) : cell;
     }
     ASSERT_NE(cell, nullptr);
-    ASSERT_TRUE(cell->AddButton().Click());
-    ASSERT_TRUE(Shop().CartButton().Click());
+    ASSERT_TRUE(game.PressEnabled(cell->AddButton()));
+    ASSERT_TRUE(game.PressEnabled(Shop().CartButton()));
     const float total = Cart().GetCartTotalCost();
-    ASSERT_TRUE(CartPanel().BuyButton().Click());
+    ASSERT_TRUE(game.PressEnabled(CartPanel().BuyButton()));
     EXPECT_FLOAT_EQ(Money(), money - row.License().cost - total);
 
     ASSERT_TRUE(game.RunUntil([] { return !BoxesOf(kSoda).empty(); }, 1.0f));

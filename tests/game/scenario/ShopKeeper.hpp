@@ -58,16 +58,16 @@ public:
     void SetPrice(const DisplaySlot& slot, const std::string& typed) {
         hands_.LookAt(slot);
         InteractionUI& view = *game_.GetScene().FindComponent<InteractionUI>();
-        ASSERT_TRUE(game_.Press(view.SetPriceButton())) << "the slot offers its price screen";
+        ASSERT_TRUE(game_.PressEnabled(view.SetPriceButton())) << "the slot offers its price screen";
         // The indicator opens the keypad, to type the price to the cent.
         PriceUI& screen = *game_.GetScene().FindComponent<PriceUI>();
-        ASSERT_TRUE(game_.Press(screen.IndicatorButton()));
+        ASSERT_TRUE(game_.PressEnabled(screen.IndicatorButton()));
         game_.RunFor(PriceUI::kKeypadSlideSeconds + 0.05f);
         for (char key : typed) {
-            ASSERT_TRUE(game_.Press(screen.KeyButton(key))) << key;
+            ASSERT_TRUE(game_.PressEnabled(screen.KeyButton(key))) << key;
         }
-        ASSERT_TRUE(game_.Press(screen.OkButton()));
-        ASSERT_TRUE(game_.Press(screen.ConfirmButton()));
+        ASSERT_TRUE(game_.PressEnabled(screen.OkButton()));
+        ASSERT_TRUE(game_.PressEnabled(screen.ConfirmButton()));
         game_.RunFor(0.5f);
     }
 
@@ -134,9 +134,10 @@ public:
         ASSERT_EQ(Working().CurrentState(), Checkout::State::Payment);
     }
 
+    // Presses a button of the counter's screens once it has slid in, as a player waits for it.
     void Press(Button& button) {
-        ASSERT_TRUE(button.Click()) << button.Name();
-        game_.Frame();
+        ASSERT_TRUE(game_.WaitUntilReachable(button));
+        ASSERT_TRUE(game_.PressEnabled(button));
     }
 
     // Counts out the change from the largest bill down to the cent.

@@ -69,7 +69,10 @@ TEST_F(SectionRowsTest, RowsShowTheirRequirementsAndCostsAsWritten) {
     OpenPage(ManageTabUI::Tab::Growth);
     EXPECT_TRUE(Row(1).Row().ActiveInHierarchy());
     EXPECT_EQ(Row(1).RequiredStoreLevelText().Text(), "Required Store Level: 1");
-    EXPECT_EQ(Row(1).RequiredSectionText().Text(), "Required Section: -1");
+    EXPECT_FALSE(Row(1).RequiredSectionText().ActiveSelf()) << "no prerequisite, no line for it";
+    EXPECT_EQ(Row(1).RequiredSectionText().Text().find("-1"), std::string::npos);
+    EXPECT_FALSE(StorageRow(1).RequiredStorageSectionText().ActiveSelf());
+    EXPECT_TRUE(Row(3).RequiredSectionText().ActiveSelf());
     EXPECT_EQ(Row(1).CostText().Text(), "$0");
     EXPECT_EQ(Row(3).RequiredStoreLevelText().Text(), "Required Store Level: 4");
     EXPECT_EQ(Row(3).RequiredSectionText().Text(), "Required Section: 2");
@@ -84,6 +87,44 @@ TEST_F(SectionRowsTest, RowsShowTheirRequirementsAndCostsAsWritten) {
     EXPECT_EQ(Row(2).RequiredSectionText().Color(), MessageColors::Green);
     EXPECT_EQ(Offer(StorageRow(1)), "locked");
     EXPECT_EQ(StorageRow(1).RequiredStorageSectionText().Color(), MessageColors::Green);
+}
+
+// Beside a greyed (or hopeless) button the row says, in red, the first thing in the way: the
+// level, then the section before it, then the money; nothing once it can be bought or is owned.
+TEST_F(SectionRowsTest, TheRowSaysWhatStandsBetweenThePlayerAndItsButton) {
+    struct Case {
+        int level;
+        float money;
+        int row;
+        bool storage;
+        const char* hint; // "" when none shows
+        const char* offer;
+    };
+    const Case cases[] = {
+        {1, 250.0f, 1, false, "", "owned"},
+        {1, 250.0f, 2, false, "Required Store Level: 2", "locked"},
+        {2, 250.0f, 2, false, "Not enough cash!", "buy"},
+        {2, 250.0f, 3, false, "Required Store Level: 4", "locked"},
+        {4, 250.0f, 3, false, "Required Section: 2", "locked"},
+        {4, 250.0f, 1, true, "Not enough cash!", "buy"},
+        {4, 700.0f, 2, false, "", "buy"},
+        {4, 700.0f, 1, true, "", "buy"},
+        {4, 700.0f, 2, true, "Required Store Level: 8", "locked"},
+    };
+    OpenPage(ManageTabUI::Tab::Growth);
+    for (const Case& c : cases) {
+        LevelUpTo(c.level);
+        MoneyController::Instance()->UpdateMoney(c.money - Money()); // as trade moves it
+        const Label& hint = c.storage ? StorageRow(c.row).HintText() : Row(c.row).HintText();
+        const std::string offer = c.storage ? Offer(StorageRow(c.row)) : Offer(Row(c.row));
+        const std::string shown = hint.ActiveSelf() ? hint.Text() : "";
+        EXPECT_EQ(shown, c.hint) << (c.storage ? "storage " : "section ") << c.row << " at level " << c.level;
+        EXPECT_EQ(offer, c.offer) << (c.storage ? "storage " : "section ") << c.row << " at level "
+                                  << c.level;
+        if (hint.ActiveSelf()) {
+            EXPECT_EQ(hint.Color(), MessageColors::Red);
+        }
+    }
 }
 
 TEST_F(SectionRowsTest, TheButtonOpensOnceLevelAndOrderAllowAndTheRowThenShowsItOwned) {
