@@ -232,6 +232,9 @@ float Checkout::ShelfPrice(const Product& product) const {
 }
 
 float Checkout::ScanProduct(Product& product) {
+    if (IsScanned(product)) {
+        return 0.0f; // counted already
+    }
     if (currentState_ == State::Waiting) {
         currentState_ = State::Scanning;
         customerTotalAmount_ = 0.0f;
@@ -240,9 +243,6 @@ float Checkout::ScanProduct(Product& product) {
         if (points_.screen != nullptr) {
             points_.screen->ShowTotal(FormatText(kTotalPattern, {0.0f}));
         }
-    }
-    if (IsScanned(product)) {
-        return 0.0f; // counted already
     }
     scanned_.push_back(&product);
     product.DisableColliders();

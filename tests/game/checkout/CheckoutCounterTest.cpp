@@ -1,9 +1,12 @@
 #include "CheckoutTesting.hpp"
+#include "game/customers/CustomerController.hpp"
+#include "game/daycycle/DayNightManager.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
 #include "game/ordering/DeliveryBannerUI.hpp"
 #include "game/ordering/OrderingTesting.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"
+#include "game/statistics/DaySummaryUI.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Format.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -304,6 +307,44 @@ TEST_P(CheckoutResumeTest, ASaleLeftOpenIsTakenUpAgainWhereItStood) {
 INSTANTIATE_TEST_SUITE_P(Open, CheckoutResumeTest,
                          ::testing::Values(OpenAt::FirstItemScanned, OpenAt::PaymentHeldOut,
                                            OpenAt::CashTaken));
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+using test::CheckoutFixture;
+
+class CheckoutDayEndTest : public CheckoutFixture {};
+
+// The day's summary waits for the store to empty; a sale left open at closing keeps the customer
+// in, and finishing it when the player comes back lets the day close.
+TEST_F(CheckoutDayEndTest, ASaleLeftOpenAtClosingIsFinishedAndTheDaySummaryFollows) {
+    DaySummaryUI& summary = *game.GetScene().FindComponent<DaySummaryUI>();
+    Customer& customer = Serve({4.00f, 3.45f}, PaymentType::Cash);
+    ASSERT_EQ(CustomerController::Instance()->CustomerCount(), 1);
+    WorkCounter();
+    ScanAll();
+    TakePayment();
+    Unit().Leave();
+    ASSERT_TRUE(DayNightManager::Instance()->EndDay());
+    game.RunFor(1.0f);
+    EXPECT_FALSE(summary.DaySummaryButton().ActiveInHierarchy()) << "a customer is still paying";
+    EXPECT_EQ(Counter().GetCurrentCustomer(), &customer);
+
+    WorkCounter();
+    for (Button* b : Screen().ChangeButtons(Counter().ChangeAmount())) {
+        Press(*b);
+    }
+    Press(Screen().CashOKButton());
+    ASSERT_EQ(game.LastToast(), CheckoutInteraction::kCheckoutSuccess);
+    ASSERT_TRUE(game.RunUntil([&] { return summary.DaySummaryButton().ActiveInHierarchy(); }, 10.0f));
+    // Offered where it can be pressed, from behind the counter or after stepping away.
+    EXPECT_EQ(game.WhyUnreachable(summary.DaySummaryButton()), "");
+    Press(Screen().LeaveButton());
+    EXPECT_EQ(game.WhyUnreachable(summary.DaySummaryButton()), "");
+}
 
 } // namespace
 } // namespace qm

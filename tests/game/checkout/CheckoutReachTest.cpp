@@ -31,8 +31,19 @@ void CollectUsable(const Widget& widget, std::vector<const Button*>& out) {
     }
 }
 
-class CheckoutReachTest : public CheckoutFixture {
+// Window sizes in pixels: the usual wide screens, a small window, an old square-ish monitor and
+// an extra-wide one (the canvas keeps its height and grows or shrinks sideways).
+class CheckoutReachTest : public CheckoutFixture, public ::testing::WithParamInterface<glm::vec2> {
 protected:
+    void SetUp() override {
+        game.GetCanvas().SetScreenSize(GetParam());
+        game.Input().SetScreenSize(GetParam());
+        CheckoutFixture::SetUp();
+    }
+
+    // The counter's view drawn into this window, as the window sets it every frame.
+    void FitView() { Camera::Main(game.GetScene())->SetAspect(GetParam().x / GetParam().y); }
+
     // At the counter in this state: every usable button is the top hit at its own centre, and
     // the buttons expected there are among them.
     void ExpectReachable(const char* state, std::initializer_list<const Button*> expected) {
@@ -62,12 +73,13 @@ protected:
     }
 };
 
-TEST_F(CheckoutReachTest, EveryButtonOfEveryCounterStateCanBePressedWhereItShows) {
+TEST_P(CheckoutReachTest, EveryButtonOfEveryCounterStateCanBePressedWhereItShows) {
     // Goods on their way, so the delivery banner would be showing too.
     DeliveryController::Instance()->SetDeliveryItems(
         {std::make_shared<CartProductQuantity>(test::ProductLine(1, 40, BoxSize::_15x15x15))});
     Serve({4.00f, 3.45f}, PaymentType::Cash);
     WorkCounter();
+    FitView();
     ExpectReachable("waiting", {&Screen().LeaveButton()});
 
     TapWorld(Counter().Products().front()->GetTransform().Position());
@@ -110,6 +122,10 @@ TEST_F(CheckoutReachTest, EveryButtonOfEveryCounterStateCanBePressedWhereItShows
     Press(Screen().AutopayButton());
     EXPECT_EQ(Counter().CurrentState(), Checkout::State::Waiting);
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, CheckoutReachTest,
+                         ::testing::Values(glm::vec2(1920.0f, 1080.0f), glm::vec2(1280.0f, 720.0f),
+                                           glm::vec2(1024.0f, 768.0f), glm::vec2(2560.0f, 1080.0f)));
 
 } // namespace
 } // namespace qm
