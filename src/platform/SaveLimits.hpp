@@ -13,8 +13,9 @@ namespace qm::save_limits {
 // and refusing it at parse time means no reader or writer ever recurses past it.
 inline constexpr int kMaxDepth = 64;
 
-// Bytes of save.json. A large store (hundreds of displays, thousands of boxes and cards) writes
-// a few megabytes; 64 MB is ten times the largest measured and still loads in about a second.
+// Bytes of save.json. A store played for days writes a few kilobytes; a very large one
+// (hundreds of displays, thousands of boxes and cards) stays under a megabyte. 64 MB is more
+// than sixty times that and still opens in a few seconds.
 inline constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
 
 // The day number. A day lasts minutes of play; a million days is thousands of years of it, and
