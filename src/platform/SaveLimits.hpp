@@ -42,6 +42,13 @@ inline constexpr int kMaxCardCopies = 1'000'000;
 inline constexpr int kMaxOrderQuantity = 1'000;
 inline constexpr int kMaxOwedDeliveries = 5'000;
 
+// Loose boxes lying in the store, and pieces of each kind of furniture placed in it (plain
+// furniture, displays, storage racks). A busy store has a few hundred boxes about and a few
+// dozen pieces; every one of them is a body the physics world steps and a player would have to
+// walk around. Records past these are dropped.
+inline constexpr int kMaxLooseBoxes = 4'000;
+inline constexpr int kMaxPlacedPieces = 2'000;
+
 // Money, either way: every price and day's takings is a few hundred; a float still counts cents
 // exactly far past a store's lifetime of takings, and sums of saved amounts stay finite.
 inline constexpr float kMaxMoney = 1e12f;
