@@ -1,10 +1,13 @@
 // Any bytes as a save file: loading never crashes, and what it makes of them is a store that
 // saves and loads again to the very same state (the repairs leave nothing for a second pass).
+// A save of the wrong shape is set aside by the controller and the run goes on with a new store.
 
 #include "game/store/CatalogLoader.hpp"
 #include "game/store/SaveController.hpp"
+#include "platform/BoundedJson.hpp"
 #include "platform/Log.hpp"
 #include "platform/MemorySaveStore.hpp"
+#include "platform/SaveLimits.hpp"
 #include "platform/Scene.hpp"
 
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -48,9 +52,12 @@ std::string LoadAndSave(qm::MemorySaveStore& store) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     qm::SetLogSink([](qm::LogLevel, const std::string&) {}); // reports are expected here
-    nlohmann::json all = nlohmann::json::parse(data, data + size, nullptr, false);
-    if (!all.is_object()) {
-        return 0; // the file store keeps such a file aside and starts afresh
+    // Read as the file store reads save.json: within the nesting limit, an object or nothing.
+    nlohmann::json all;
+    std::string why;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (!qm::ParseBoundedJson(text, qm::save_limits::kMaxDepth, all, why) || !all.is_object()) {
+        return 0; // the file store keeps such a file aside and opens the backup
     }
     qm::MemorySaveStore::Entries entries;
     for (auto& [key, entry] : all.items()) {

@@ -13,8 +13,9 @@ namespace qm::save_limits {
 // and refusing it at parse time means no reader or writer ever recurses past it.
 inline constexpr int kMaxDepth = 64;
 
-// Bytes of save.json. A large store (hundreds of displays, thousands of boxes and cards) writes
-// a few megabytes; 64 MB is ten times the largest measured and still loads in about a second.
+// Bytes of save.json. A store played for days writes a few kilobytes; a very large one
+// (hundreds of displays, thousands of boxes and cards) stays under a megabyte. 64 MB is more
+// than sixty times that and still opens in a few seconds.
 inline constexpr std::size_t kMaxBytes = std::size_t{64} << 20;
 
 // The day number. A day lasts minutes of play; a million days is thousands of years of it, and
@@ -40,6 +41,13 @@ inline constexpr int kMaxCardCopies = 1'000'000;
 // still to be delivered together: each owed object is one scheduled delivery.
 inline constexpr int kMaxOrderQuantity = 1'000;
 inline constexpr int kMaxOwedDeliveries = 5'000;
+
+// Loose boxes lying in the store, and pieces of each kind of furniture placed in it (plain
+// furniture, displays, storage racks). A busy store has a few hundred boxes about and a few
+// dozen pieces; every one of them is a body the physics world steps and a player would have to
+// walk around. Records past these are dropped.
+inline constexpr int kMaxLooseBoxes = 4'000;
+inline constexpr int kMaxPlacedPieces = 2'000;
 
 // Money, either way: every price and day's takings is a few hundred; a float still counts cents
 // exactly far past a store's lifetime of takings, and sums of saved amounts stay finite.

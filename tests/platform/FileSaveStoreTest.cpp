@@ -2,6 +2,7 @@
 
 #include "platform/Log.hpp"
 #include "platform/MemorySaveStore.hpp"
+#include "platform/SaveLimits.hpp"
 #include "support/LogCapture.hpp"
 
 #include <cstdlib>
@@ -186,6 +187,47 @@ TEST_F(FileSaveStoreTest, AWriteThatFailsReturnsFalseLogsOnceAndKeepsTheSave) {
     fs::remove(dir_ / "save.json.tmp");
     EXPECT_TRUE(store.Commit()) << "the staged entries are written once the disk allows";
     EXPECT_EQ(MoneyIn(FileSaveStore(dir_)), 2);
+}
+
+TEST_F(FileSaveStoreTest, EntriesThatAreNoSaveAreSetAsideOneFileAfterTheOther) {
+    CommitSave(1);
+    CommitSave(2);
+    LogCapture log;
+    FileSaveStore store(dir_);
+    ASSERT_TRUE(store.HoldsSave());
+    EXPECT_TRUE(store.SetAside("a test says so")) << "the backup is opened in its place";
+    EXPECT_EQ(MoneyIn(store), 1);
+    EXPECT_EQ(store.RecoveryMessage(), "Your last save could not be read; the previous one was restored.");
+    EXPECT_FALSE(store.SetAside("a test says so again")) << "nothing is left behind the backup";
+    EXPECT_FALSE(store.HoldsSave());
+    EXPECT_FALSE(store.KeyExists("Progression"));
+    EXPECT_EQ(store.RecoveryMessage(),
+              "Your save could not be read and was kept aside; a new store was started.");
+    EXPECT_EQ(json::parse(ReadText(dir_ / "save.json.damaged-1"))["Progression"]["Money"], 2);
+    EXPECT_EQ(json::parse(ReadText(dir_ / "save.json.damaged-2"))["Progression"]["Money"], 1);
+}
+
+TEST_F(FileSaveStoreTest, ASaveReachedThroughASymbolicLinkToAFileStillLoads) {
+    CommitSave(4);
+    fs::rename(SaveFile(), root_ / "elsewhere.json");
+    fs::create_symlink(root_ / "elsewhere.json", SaveFile());
+    FileSaveStore store(dir_);
+    EXPECT_EQ(MoneyIn(store), 4);
+    EXPECT_EQ(store.RecoveryMessage(), "");
+}
+
+TEST_F(FileSaveStoreTest, AnEntryDeeperThanASaveMayNestIsNeverWritten) {
+    CommitSave(1);
+    json deep = json::array();
+    for (int i = 0; i < save_limits::kMaxDepth + 1; ++i) {
+        deep = json::array({deep});
+    }
+    FileSaveStore store(dir_);
+    LogCapture log;
+    store.Save("Notes", deep);
+    EXPECT_EQ(log.lines.size(), 1u);
+    ASSERT_TRUE(store.Commit());
+    EXPECT_FALSE(FileSaveStore(dir_).KeyExists("Notes"));
 }
 
 TEST(MemorySaveStoreTest, CommitPublishesStagedEntriesAndCountsCommits) {

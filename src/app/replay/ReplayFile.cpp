@@ -19,8 +19,37 @@ constexpr int kMaxWindowSide = 16384;
 // The window never ticks by more than a tenth of a second; anything past a second is damage.
 constexpr float kMaxFrameSeconds = 1.0f;
 constexpr float kMaxCoordinate = 1e6f;
+// The longest line the recorder writes is a typed text of a few hundred escaped characters; a
+// line past this is not a replay's (a file of zeros would otherwise be read as one endless line).
+constexpr std::size_t kMaxLineBytes = 64 * 1024;
+// Frames in one replay: two days of play at 60 frames a second.
+constexpr std::size_t kMaxFrames = 10'000'000;
 
 constexpr std::array<std::string_view, 5> kPhaseNames = {"began", "moved", "stationary", "ended", "canceled"};
+
+enum class LineRead { Line, TooLong, End };
+
+// One line without its newline, never more than kMaxLineBytes of it.
+LineRead ReadBoundedLine(std::istream& in, std::string& text) {
+    text.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (buffer == nullptr) {
+        return LineRead::End;
+    }
+    for (;;) {
+        const int c = buffer->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            return text.empty() ? LineRead::End : LineRead::Line;
+        }
+        if (c == '\n') {
+            return LineRead::Line;
+        }
+        if (text.size() >= kMaxLineBytes) {
+            return LineRead::TooLong;
+        }
+        text.push_back(static_cast<char>(c));
+    }
+}
 
 std::string FloatText(float value) {
     std::array<char, 32> buffer{};
@@ -145,7 +174,7 @@ private:
 
     InputRecording r_;
     std::string error_;
-    int line_ = 0;
+    long long line_ = 0; // a file of billions of lines still counts them right
     int headerStep_ = 0;
     Section section_ = Section::Events;
     bool ended_ = false;
@@ -153,8 +182,12 @@ private:
 
 ReplayReadResult Parser::Run(std::istream& in) {
     std::string text;
-    while (std::getline(in, text)) {
+    for (LineRead read = ReadBoundedLine(in, text); read != LineRead::End; read = ReadBoundedLine(in, text)) {
         ++line_;
+        if (read == LineRead::TooLong) {
+            Fail("a line longer than " + std::to_string(kMaxLineBytes) + " bytes; not a replay");
+            return {std::nullopt, error_};
+        }
         if (!text.empty() && text.back() == '\r') {
             text.pop_back();
         }
@@ -267,6 +300,9 @@ bool Parser::FrameLine(const std::vector<std::string_view>& w) {
     if (w.size() != 4 || !ReadFloat(w[1], frame.dt) || frame.dt < 0.0f || frame.dt > kMaxFrameSeconds ||
         !ReadInt(w[2], 1, kMaxWindowSide, frame.width) || !ReadInt(w[3], 1, kMaxWindowSide, frame.height)) {
         return Fail("a frame line is 'frame SECONDS WIDTH HEIGHT' (0 to 1 seconds, 1 to 16384 pixels)");
+    }
+    if (r_.frames.size() >= kMaxFrames) {
+        return Fail("more than " + std::to_string(kMaxFrames) + " frames");
     }
     r_.frames.push_back(std::move(frame));
     section_ = Section::Events;

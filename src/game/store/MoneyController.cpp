@@ -1,6 +1,7 @@
 #include "game/store/MoneyController.hpp"
 
 #include "game/store/SaveController.hpp"
+#include "platform/SaveLimits.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,7 +24,9 @@ void MoneyController::UpdateMoney(float amount) {
     if (amount == 0.0f) {
         return;
     }
-    Progression().Money += amount;
+    // Held to the save limit, so that no run of takings or costs ever reaches infinity.
+    Progression().Money =
+        std::clamp(Progression().Money + amount, -save_limits::kMaxMoney, save_limits::kMaxMoney);
     OnMoneyUpdated.Raise(amount);
 }
 

@@ -1,7 +1,6 @@
 #include "game/store/SaveController.hpp"
 
 #include "game/store/RepairLog.hpp"
-#include "platform/Log.hpp"
 #include "platform/SaveStore.hpp"
 
 #include <array>
@@ -107,8 +106,8 @@ bool SaveController::Save() {
     if (store_.Commit()) {
         return true;
     }
-    // Play goes on: the containers keep everything, and the next save writes it all.
-    LogError(std::string("save: ") + kSaveFailedMessage);
+    // The store has logged why. Play goes on: the containers keep everything, and the next save
+    // writes it all.
     OnSaveFailed.Raise(kSaveFailedMessage);
     return false;
 }

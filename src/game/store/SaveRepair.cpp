@@ -164,6 +164,15 @@ void SaveRepair::RepairPose(const std::string& where, glm::vec3& pos, glm::quat&
     }
 }
 
+bool SaveRepair::Room(const std::string& where, std::size_t& kept, int limit, const char* what) {
+    if (kept >= static_cast<std::size_t>(limit)) {
+        Report(where, "past the " + std::to_string(limit) + " " + what + " a store may hold; dropped");
+        return false;
+    }
+    ++kept;
+    return true;
+}
+
 bool SaveRepair::Present(const std::string& where, bool present) {
     if (!present) {
         Report(where, "no record; dropped");
@@ -224,20 +233,28 @@ int SaveRepair::RepairProgression(ProgressionContainer& p) {
     EnsureList("Progression.DeliveryOrders", p.DeliveryOrders);
     RepairOrders("Progression.DeliveryOrders", *p.DeliveryOrders);
     EnsureList("Progression.BoxDataList", p.BoxDataList);
+    std::size_t boxes = 0;
     Filter("Progression.BoxDataList", *p.BoxDataList, [&](const std::string& at, auto& box) {
-        return Present(at, box != nullptr) && RepairBox(at, *box, "box dropped");
+        return Present(at, box != nullptr) && RepairBox(at, *box, "box dropped") &&
+               Room(at, boxes, limits::kMaxLooseBoxes, "loose boxes");
     });
     EnsureList("Progression.FurnitureDataList", p.FurnitureDataList);
+    std::size_t pieces = 0;
     Filter("Progression.FurnitureDataList", *p.FurnitureDataList, [&](const std::string& at, auto& piece) {
-        return Present(at, piece != nullptr) && RepairFurniture(at, *piece);
+        return Present(at, piece != nullptr) && RepairFurniture(at, *piece) &&
+               Room(at, pieces, limits::kMaxPlacedPieces, "pieces of furniture");
     });
     EnsureList("Progression.DisplayDataList", p.DisplayDataList);
+    std::size_t displays = 0;
     Filter("Progression.DisplayDataList", *p.DisplayDataList, [&](const std::string& at, auto& display) {
-        return Present(at, display != nullptr) && RepairDisplay(at, *display);
+        return Present(at, display != nullptr) && RepairDisplay(at, *display) &&
+               Room(at, displays, limits::kMaxPlacedPieces, "displays");
     });
     EnsureList("Progression.StorageDataList", p.StorageDataList);
+    std::size_t racks = 0;
     Filter("Progression.StorageDataList", *p.StorageDataList, [&](const std::string& at, auto& storage) {
-        return Present(at, storage != nullptr) && RepairStorage(at, *storage);
+        return Present(at, storage != nullptr) && RepairStorage(at, *storage) &&
+               Room(at, racks, limits::kMaxPlacedPieces, "storage racks");
     });
     Clamp("Progression.CurrentDay", p.CurrentDay, 0, limits::kMaxDay);
     Clamp("Progression.StoreLevel", p.StoreLevel, 1, limits::kMaxStoreLevel);
@@ -290,8 +307,10 @@ bool SaveRepair::RepairCard(const std::string& where, CardQuantity& card) {
 void SaveRepair::RepairOrders(const std::string& where,
                               std::vector<std::shared_ptr<CartProductQuantity>>& orders) {
     int owed = 0; // each owed object is one scheduled delivery
+    std::size_t lines = 0;
     Filter(where, orders, [&](const std::string& at, auto& line) {
-        if (!Present(at, line != nullptr) || !RepairOrder(at, *line)) {
+        if (!Present(at, line != nullptr) || !RepairOrder(at, *line) ||
+            !Room(at, lines, limits::kMaxOwedDeliveries, "order lines")) {
             return false;
         }
         if (owed + line->quantity > limits::kMaxOwedDeliveries) {

@@ -58,6 +58,8 @@ private:
     void Clamp(const std::string& where, int& value, int lo, int hi);
     void ResetIfOutside(const std::string& where, int& value, int lo, int hi, int fallback);
     bool Present(const std::string& where, bool present);
+    // False (and reported) when `kept` records of a list already reach its limit; else counts one.
+    bool Room(const std::string& where, std::size_t& kept, int limit, const char* what);
     void RepairPose(const std::string& where, glm::vec3& pos, glm::quat& rot);
     template <typename T>
     void EnsureList(const std::string& where, SharedList<T>& list);

@@ -177,7 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplay{"end_miscounts", kHeader + kFrame + "end 0000000000000001 3\n",
                   "line 8: the end line counts 3 frames but the file has 1"},
         BadReplay{"after_end", kHeader + kFrame + "end 0000000000000001 1\n" + kFrame,
-                  "line 9: 'frame' after the end line"}),
+                  "line 9: 'frame' after the end line"},
+        BadReplay{"endless_text", kHeader + kFrame + "text " + std::string(100'000, 'a') + "\n",
+                  "line 8: a line longer than 65536 bytes"},
+        BadReplay{"zeros", std::string(1'000'000, '\0'), "line 1: a line longer than 65536 bytes"}),
     [](const ::testing::TestParamInfo<BadReplay>& info) { return std::string(info.param.name); });
 
 TEST(ReplayFile, BlankLinesAndWindowsLineEndsAreRead) {

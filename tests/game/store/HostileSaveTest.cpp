@@ -249,6 +249,21 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         HostileSave{"MoneyPastTheLimit", File(GoodSave(kSaveDay, R"(,"Money":-3e38)")), Answer::Repaired,
                     [](const SaveController& s) { return P(s).Money == -limits::kMaxMoney; }},
+        HostileSave{"MoreLooseBoxesThanAStoreHolds",
+                    File(GoodSave(kSaveDay, R"(,"BoxDataList":[)" +
+                                                Repeated(R"({"productID":-1,"boxSize":0})",
+                                                         limits::kMaxLooseBoxes + 5) +
+                                                "]")),
+                    Answer::Repaired,
+                    [](const SaveController& s) {
+                        return P(s).BoxDataList->size() == static_cast<std::size_t>(limits::kMaxLooseBoxes);
+                    }},
+        HostileSave{"MoreEmptyOrderLinesThanADeliveryHolds",
+                    File(GoodSave(kSaveDay, R"(,"DeliveryOrders":[)" + Repeated(DeliveryLine(0), 4 * limits::kMaxOwedDeliveries) + "]")),
+                    Answer::Repaired,
+                    [](const SaveController& s) {
+                        return P(s).DeliveryOrders->size() == static_cast<std::size_t>(limits::kMaxOwedDeliveries);
+                    }},
         HostileSave{"BoxFarOutOfTheWorld",
                     File(GoodSave(kSaveDay, R"(,"BoxDataList":[{"productID":-1,"boxSize":0,"pos":{"x":1e30,"y":0,"z":0}}])")),
                     Answer::Repaired,
