@@ -19,8 +19,8 @@
 
 // Steps of the whole store with many loose boxes that come from a save: while they settle, and
 // once they are at rest. The boxes are saved as a player could leave them, in layers on a grid on
-// the sales floor (1,000 in 3 layers, 4,000 in 10), or all on one spot, as a damaged or hostile
-// save may hold them.
+// the sales floor clear of the furniture and the player (1,000 in 3 layers, 4,000 in 10), or all
+// on one spot, as a damaged or hostile save may hold them.
 namespace qm {
 namespace {
 
@@ -102,10 +102,10 @@ MemorySaveStore::Entries SaveWithBoxes(int count, Heap heap) {
             const int layer = i / kPerLayer;
             const int column = i % kPerLayer % kPerLayerColumns;
             const int row = i % kPerLayer / kPerLayerColumns;
-            box->pos = {6.0f + 0.25f * static_cast<float>(column), 0.1f + 0.21f * static_cast<float>(layer),
-                        1.5f + 0.25f * static_cast<float>(row)};
+            box->pos = {4.0f + 0.25f * static_cast<float>(column), 0.1f + 0.21f * static_cast<float>(layer),
+                        0.6f + 0.25f * static_cast<float>(row)};
         } else {
-            box->pos = {8.0f, 0.1f, 4.0f};
+            box->pos = {6.0f, 0.1f, 3.0f};
         }
         list.push_back(box);
     }
@@ -148,8 +148,10 @@ void BM_LooseBoxesAtRestStep(benchmark::State& state) {
     state.counters["settle_steps"] = settleSteps;
     state.counters["awake"] = run.Awake();
 }
+// With no boxes: the rest of the store's step, for comparison.
 BENCHMARK(BM_LooseBoxesAtRestStep)
     ->ArgNames({"boxes", "one_spot"})
+    ->Args({0, 0})
     ->Args({1000, 0})
     ->Args({4000, 0})
     ->Args({1000, 1})
