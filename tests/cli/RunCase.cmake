@@ -34,6 +34,24 @@ elseif(QM_CASE STREQUAL "bad_catalog")
     message(FATAL_ERROR "bad catalog: a save was written although the game refused to start")
   endif()
 
+elseif(QM_CASE STREQUAL "bad_store")
+  set(work "${CMAKE_CURRENT_BINARY_DIR}/cli-bad-store")
+  file(REMOVE_RECURSE "${work}")
+  file(COPY "${QM_CONTENT}/" DESTINATION "${work}/content")
+  file(READ "${work}/content/scene/store.json" store)
+  # The walkable mesh's cell size 0 once crashed the game; it must be refused instead.
+  string(REGEX REPLACE "\"cellSize\": *[0-9.]+" "\"cellSize\": 0" store "${store}")
+  file(WRITE "${work}/content/scene/store.json" "${store}")
+  execute_process(COMMAND ${QM_EXE} --headless --seconds 1 --content "${work}/content" --save-dir "${work}/save"
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 1)
+    message(FATAL_ERROR "bad store: exit code ${rc}, expected 1:\n${out}\n${err}")
+  endif()
+  expect_contains("${err}" "store.json: tuning NavmeshManager: cellSize: must lie in 0.05..0.5 (0)" "bad store")
+  if(EXISTS "${work}/save/save.json")
+    message(FATAL_ERROR "bad store: a save was written although the game refused to start")
+  endif()
+
 elseif(QM_CASE STREQUAL "headless")
   file(REMOVE_RECURSE "${QM_WORK}")
   execute_process(COMMAND ${QM_EXE} --headless --seconds 5 --seed 3 --save-dir "${QM_WORK}"

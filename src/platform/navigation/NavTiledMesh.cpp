@@ -3,6 +3,7 @@
 #include "platform/Log.hpp"
 
 #include <DetourNavMesh.h>
+#include <algorithm>
 #include <cmath>
 
 namespace qm {
@@ -22,6 +23,22 @@ int Log2(int powerOfTwo) {
         ++bits;
     }
     return bits;
+}
+
+// Tiles along a side of the mesh: far past any store (whose floors the content keeps within
+// 128 m, 54 tiles of the finest cells), and small enough that tile numbers and their count fit
+// the mesh's polygon references and an int.
+constexpr double kMaxTilesPerSide = 256.0;
+// Cells along the side of a mesh built as one tile.
+constexpr double kMaxCellsPerSide = 8192.0;
+
+bool WithinSides(const glm::vec3& lo, const glm::vec3& hi, double unit, double most) {
+    const double x = (static_cast<double>(hi.x) - lo.x) / unit;
+    const double z = (static_cast<double>(hi.z) - lo.z) / unit;
+    const double farthest =
+        std::max({std::abs(static_cast<double>(lo.x)), std::abs(static_cast<double>(lo.z)),
+                  std::abs(static_cast<double>(hi.x)), std::abs(static_cast<double>(hi.z))});
+    return x <= most && z <= most && farthest / unit <= 1e6;
 }
 
 bool Overlaps(const glm::vec3& lo, const glm::vec3& hi, const glm::vec2& min, const glm::vec2& max) {
@@ -45,7 +62,14 @@ NavTiledMesh::Grid NavTiledMesh::GridFor(const NavGeometry& geometry, const NavS
     glm::vec3 lo;
     glm::vec3 hi;
     geometry.FloorBounds(lo, hi);
-    if (settings.tileSize <= 0) {
+    const bool oneTile = settings.tileSize <= 0;
+    const double unit =
+        oneTile ? settings.cellSize : static_cast<double>(settings.tileSize) * settings.cellSize;
+    if (!(unit > 0.0) || !WithinSides(lo, hi, unit, oneTile ? kMaxCellsPerSide : kMaxTilesPerSide)) {
+        grid.tooLarge = true;
+        return grid;
+    }
+    if (oneTile) {
         // One tile over the floors: its origin moves with them, so any change is a new mesh.
         grid.origin = glm::vec2(lo.x, lo.z);
         grid.tileWidth = std::max(hi.x - lo.x, hi.z - lo.z) + settings.cellSize;
@@ -141,6 +165,11 @@ bool NavTiledMesh::BuildTile(const TileKey& key, const glm::vec2& min, const glm
 NavTiledMesh::Result NavTiledMesh::Rebuild(const NavGeometry& geometry, const NavSettings& settings) {
     Result result;
     const Grid grid = GridFor(geometry, settings);
+    if (grid.tooLarge) {
+        LogError("navigation: the floors spread too far for a walkable mesh; it was not rebuilt");
+        result.refused = true;
+        return result;
+    }
     if (NeedsNewMesh(grid, settings)) {
         MeshPtr fresh = CreateMesh(grid);
         if (!fresh) {

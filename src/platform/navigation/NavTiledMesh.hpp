@@ -27,6 +27,7 @@ public:
         int tilesBuilt = 0;
         int tilesRemoved = 0;
         int tiles = 0;
+        bool refused = false;  // the floors spread too far: nothing was rebuilt
         MeshPtr retired; // the mesh that was replaced, kept alive until its users have rebound
     };
 
@@ -46,6 +47,8 @@ private:
         glm::vec2 origin{0.0f};
         float tileWidth = 0.0f;
         int minX = 0, minZ = 0, maxX = -1, maxZ = -1;
+        // Floors spread wider than a mesh can number its tiles (or its cells, for one tile).
+        bool tooLarge = false;
         int Count() const { return (maxX - minX + 1) * (maxZ - minZ + 1); }
     };
 

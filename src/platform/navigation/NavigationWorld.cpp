@@ -39,7 +39,7 @@ NavBuildReport NavigationWorld::Build(const NavGeometry& geometry, const NavSett
     NavTiledMesh::Result result = impl_->mesh.Rebuild(geometry, settings);
     NavBuildReport report;
     dtNavMesh* mesh = impl_->mesh.Mesh();
-    if (mesh == nullptr) {
+    if (mesh == nullptr || result.refused) {
         return report;
     }
     impl_->queries.Bind(mesh, settings);

@@ -99,6 +99,9 @@ public:
     bool readValid = false;
     // Asleep at the last write-back: the body's resting contacts are woken when it wakes.
     bool resting = false;
+    // Write-backs in a row that found the body asleep: from the second on, its pose and its
+    // previous pose are both what Bullet holds, and nothing moves it without waking it.
+    int restingWrites = 0;
     std::size_t registryIndex = 0;
     // Counted among the world's dynamic bodies while it is in Bullet's world.
     bool countedDynamic = false;

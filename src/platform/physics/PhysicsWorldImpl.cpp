@@ -856,6 +856,9 @@ void PhysicsWorldImpl::Step(float dt) {
 void PhysicsWorldImpl::WriteBack() {
     for (auto& body : bodies_) {
         WatchRest(*body);
+        if (body->restingWrites > 2) {
+            continue;
+        }
         Rigidbody& rigidbody = body->Owner();
         const btTransform& pose = body->Body().getWorldTransform();
         rigidbody.previous_ = rigidbody.current_;
@@ -884,6 +887,8 @@ void PhysicsWorldImpl::WriteBack() {
 
 void PhysicsWorldImpl::WatchRest(BodyProxy& body) {
     const bool active = body.Body().isActive();
+    // Kinematic bodies are read back every step: they move without waking.
+    body.restingWrites = active || !body.countedDynamic ? 0 : body.restingWrites + 1;
     if (active == !body.resting) {
         return;
     }

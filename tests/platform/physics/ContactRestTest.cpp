@@ -128,5 +128,25 @@ TEST(ContactRestTest, ASleepingPileStaysQuietUntilItsFloorMovesAway) {
     EXPECT_LT(top.GetTransform().Position().y, -1.0f);
 }
 
+// Asleep for long, a body is still moved by what wakes it, and its place is written back again.
+TEST(ContactRestTest, ABodyLongAsleepMovesAgainWhenWoken) {
+    PhysicsTestWorld t;
+    t.Floor();
+    GameObject& box = t.DynamicBox("box", {0.0f, 0.3f, 0.0f});
+    auto& body = *box.GetComponent<Rigidbody>();
+    t.Run(300);
+    ASSERT_TRUE(body.IsSleeping());
+    const glm::vec3 rest = box.GetTransform().Position();
+    body.SetVelocity({2.0f, 3.0f, 0.0f});
+    t.Run(10);
+    EXPECT_FALSE(body.IsSleeping());
+    EXPECT_GT(box.GetTransform().Position().x, rest.x + 0.2f);
+    t.Run(300);
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_NEAR(box.GetTransform().Position().y, 0.25f, 0.02f);
+    // At rest the drawn pose is the resting one, whatever the blend between steps.
+    EXPECT_EQ(body.InterpolatedPose(0.3f).position, box.GetTransform().Position());
+}
+
 } // namespace
 } // namespace qm::test
