@@ -51,13 +51,16 @@ void SaveController::Repair() {
 }
 
 bool SaveController::Save() {
+    OnSaving.Raise();
     store_.SaveText(std::string(PROGRESSION), ToJsonText(Progression));
     store_.SaveText(std::string(TUTORIAL), ToJsonText(Tutorial));
     store_.SaveText(std::string(OBJECTIVE), ToJsonText(Objective));
     store_.SaveText(std::string(PRICE), ToJsonText(Price));
     store_.SaveText(std::string(SETTINGS), ToJsonText(Settings));
     store_.SaveText(std::string(PERMISSIONS), ToJsonText(Permissions));
-    return store_.Commit();
+    const bool committed = store_.Commit();
+    OnSaved.Raise();
+    return committed;
 }
 
 } // namespace qm

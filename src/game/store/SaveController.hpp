@@ -8,6 +8,7 @@
 #include "game/store/SettingsContainer.hpp"
 #include "game/store/TutorialContainer.hpp"
 #include "platform/Component.hpp"
+#include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"
 
 #include <string>
@@ -50,6 +51,10 @@ public:
     // Writes the six containers in key order as one commit; false when the store kept the
     // previous save instead.
     bool Save();
+    // Around every save: before it, what play holds outside the containers (stock in customers'
+    // hands) is written in; after it, taken out again, so play goes on as it was.
+    Event<> OnSaving;
+    Event<> OnSaved;
     // Loads every stored container over its defaults, then repairs what was loaded.
     void Load();
     // What the store had to recover when it was opened, for the player ("" when nothing).
