@@ -101,6 +101,22 @@ const char* const kAngryTexts[] = {"How long do I have to wait!?", "This is absu
 const char* const kCheapTexts[] = {"Wow this is the cheapest I've seen!", "Buy! Buy! Buy!",
                                    "This is a steal!"};
 
+TakenItem TakenFrom(const DisplaySlot& slot, int place) {
+    TakenItem taken;
+    const std::shared_ptr<DisplayProductQuantity>& record = slot.GetDisplayProductQuantity();
+    if (record == nullptr) {
+        return taken;
+    }
+    taken.record = record;
+    taken.place = place;
+    taken.productID = record->productID;
+    taken.cardRarity = record->cardRarity;
+    if (place >= 0 && static_cast<std::size_t>(place) < record->bundleBoxValueArray.size()) {
+        taken.bundleBoxValue = record->bundleBoxValueArray[static_cast<std::size_t>(place)];
+    }
+    return taken;
+}
+
 } // namespace
 
 Customer::Customer(const Parts& parts)
@@ -129,6 +145,7 @@ void Customer::OnEnable() {
 void Customer::OnPoolReset() {
     shoppingList_.clear();
     purchaseList_.clear();
+    takenFrom_.clear();
     targetDisplaySlot_ = nullptr;
     currentState_ = State::Idle;
     previousState_ = State::None;
@@ -141,6 +158,7 @@ void Customer::OnPoolReset() {
     waitingCounter_ = 0.0f;
     countedOut_ = false;
     handedOver_ = false;
+    paid_ = false;
     walker_.Reset();
     for (GameObject* prop : {cashProp_, cardProp_}) {
         if (prop != nullptr) {
@@ -380,7 +398,10 @@ void Customer::BuyFrom(DisplaySlot& slot, float price, float marketValue, bool o
     if (onlyOne) {
         entry.quantity = 1;
     }
-    Product* item = slot.RemoveRandomProduct();
+    // The place is drawn as RemoveRandomProduct draws it, and remembered with what lay there.
+    const int place = slot.GetRandomOccupiedSlot();
+    const TakenItem origin = TakenFrom(slot, place);
+    Product* item = slot.RemoveProductAtIndex(place);
     if (item == nullptr) {
         targetDisplaySlot_ = nullptr;
         CheckShoppingList();
@@ -390,6 +411,7 @@ void Customer::BuyFrom(DisplaySlot& slot, float price, float marketValue, bool o
     // Nobody can take it out of the customer's hand, and it stands in no one's way.
     item->DisableColliders();
     purchaseList_.push_back(item);
+    takenFrom_.push_back(origin);
     if (!item->IsBundleBox() && !mentionIfCheap_ && PriceJudgement::IsCheap(price, marketValue)) {
         mentionIfCheap_ = true;
         DisplayMessage(kCheapTexts[GetScene().Rand().Range(0, 3)]);
@@ -518,11 +540,14 @@ float Customer::ProcessPayment(float amountToPay) {
 }
 
 void Customer::CheerAndExitStore() {
+    paid_ = handedOver_; // the counter cheers a customer off only after the sale
     Trigger("Cheer");
     After(kCheer, [this] { ExitStore(); });
 }
 
 void Customer::ExitStore() {
+    // A customer who has handed its items over leaves only when the counter has been paid.
+    paid_ = paid_ || handedOver_;
     SetState(State::MoveToExit);
     CustomerController* flow = CustomerController::Instance();
     if (!countedOut_) {
@@ -562,7 +587,12 @@ void Customer::ReturnToPool() {
         }
     }
     purchaseList_.clear();
+    takenFrom_.clear();
     pool.Give(Object());
+}
+
+std::vector<TakenItem> Customer::UnpaidItems() const {
+    return paid_ ? std::vector<TakenItem>() : takenFrom_;
 }
 
 // ---- Speech -----------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "game/checkout/PaymentType.hpp"
 #include "game/customers/CustomerWalker.hpp"
+#include "game/customers/TakenItem.hpp"
 #include "game/store/CartProductQuantity.hpp"
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
@@ -117,6 +118,9 @@ public:
     AnimationState CurrentAnimationState() const { return currentAnimationState_; }
     const std::vector<CartProductQuantity>& ShoppingList() const { return shoppingList_; }
     const std::vector<Product*>& PurchaseList() const { return purchaseList_; }
+    // Where each item still to be paid for was taken from, in the order taken; empty once the
+    // sale is done (the items are the store's no more).
+    std::vector<TakenItem> UnpaidItems() const;
     DisplaySlot* TargetDisplaySlot() const { return targetDisplaySlot_; }
     Checkout* GetCheckout() const { return checkout_; }
     Transform* CheckoutTransform() const { return checkoutTransform_; }
@@ -185,6 +189,7 @@ private:
 
     std::vector<CartProductQuantity> shoppingList_;
     std::vector<Product*> purchaseList_;
+    std::vector<TakenItem> takenFrom_; // one per entry of purchaseList_
     DisplaySlot* targetDisplaySlot_ = nullptr;
     State currentState_ = State::Idle;
     State previousState_ = State::None;
@@ -203,6 +208,8 @@ private:
     bool countedOut_ = false;
     // The items went onto a counter, which owns them from then on.
     bool handedOver_ = false;
+    // The counter has been paid for the items handed over.
+    bool paid_ = false;
     int takenUnpaid_ = 0;
 };
 

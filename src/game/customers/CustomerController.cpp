@@ -8,11 +8,15 @@
 #include "game/store/IDManager.hpp"
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
+#include "game/store/ProgressionContainer.hpp"
+#include "game/store/SaveController.hpp"
 #include "game/store/StoreLevelController.hpp"
+#include "platform/Log.hpp"
 #include "platform/Scene.hpp"
 
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
 
 namespace qm {
 
@@ -84,9 +88,37 @@ void CustomerController::Start() {
     if (SectionController* sections = SectionController::Instance()) {
         subscriptions_.push_back(sections->OnSectionPurchased.Subscribe([this] { UpdateCustomerInfo(); }));
     }
+    if (SaveController* save = SaveController::Instance()) {
+        subscriptions_.push_back(save->OnSaving.Subscribe([this] { WriteHeldStockBack(); }));
+        subscriptions_.push_back(
+            save->OnSaved.Subscribe([save, this] { heldStock_.Undo(save->Progression); }));
+    }
     UpdateCustomerInfo();
     // Whatever the time of day, the store is not empty when the game opens.
     SpawnCustomer();
+}
+
+void CustomerController::WriteHeldStockBack() {
+    const CustomerGenerator* generator = CustomerGenerator::Instance();
+    if (generator == nullptr) {
+        return;
+    }
+    std::vector<TakenItem> held;
+    for (const Customer* customer : generator->ActiveCustomers()) {
+        const std::vector<TakenItem> items = customer->UnpaidItems();
+        held.insert(held.end(), items.begin(), items.end());
+    }
+    if (const int unplaced = heldStock_.WriteBack(held, SaveController::Instance()->Progression);
+        unplaced > 0) {
+        LogError("save: " + std::to_string(unplaced) +
+                 " item(s) in customers' hands found no place to be kept");
+    }
+}
+
+void CustomerController::WithHeldStockWrittenBack(const std::function<void()>& look) {
+    WriteHeldStockBack();
+    look();
+    heldStock_.Undo(SaveController::Instance()->Progression);
 }
 
 void CustomerController::OnDestroy() {

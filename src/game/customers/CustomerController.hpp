@@ -1,10 +1,12 @@
 #pragma once
 
+#include "game/customers/HeldStockReturn.hpp"
 #include "game/store/CartProductQuantity.hpp"
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <optional>
 #include <vector>
@@ -58,6 +60,8 @@ public:
     void AddCustomer() { ++customerCount_; }
     // Once per customer, when it starts for the exit.
     void RemoveCustomer();
+    // Runs look while the saved records hold what customers carry unpaid, as a save writes them.
+    void WithHeldStockWrittenBack(const std::function<void()>& look);
     glm::vec3 GetExitPoint() const { return points_.exitPoint; }
     glm::vec3 GetDoorLocation() const { return points_.doorLocation; }
 
@@ -77,12 +81,15 @@ protected:
 private:
     static int ClockTime();
     bool ArrivalsOpen() const;
+    // Before a save: what customers hold unpaid goes into the saved records (undone after it).
+    void WriteHeldStockBack();
 
     Points points_;
     int currentMaxCustomersInStore_ = 0;
     float spawnTimer_ = 0.0f;
     float spawnCounter_ = 0.0f;
     int customerCount_ = 0;
+    HeldStockReturn heldStock_;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -1,5 +1,6 @@
 #include "game/sim/SaveReload.hpp"
 
+#include "game/customers/CustomerController.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/scene/StoreScene.hpp"
@@ -203,7 +204,13 @@ std::string StateFingerprint(Scene& scene) {
 std::optional<std::string> DifferenceAfterReload(Scene& live, const Catalog& catalog,
                                                  const StoreLayout* layout, std::uint64_t seed,
                                                  bool savedOnly) {
-    const std::string before = StateFingerprint(live);
+    // What the save will hold: the stock customers carry unpaid is written back into it.
+    std::string before;
+    if (CustomerController* flow = CustomerController::Instance()) {
+        flow->WithHeldStockWrittenBack([&] { before = StateFingerprint(live); });
+    } else {
+        before = StateFingerprint(live);
+    }
     int fds[2];
     if (pipe(fds) != 0) {
         return "the reload could not be made (no pipe)";

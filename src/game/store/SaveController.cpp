@@ -97,13 +97,16 @@ void SaveController::Repair(RepairLog& log) {
 }
 
 bool SaveController::Save() {
+    OnSaving.Raise();
     store_.SaveText(std::string(PROGRESSION), ToJsonText(Progression));
     store_.SaveText(std::string(TUTORIAL), ToJsonText(Tutorial));
     store_.SaveText(std::string(OBJECTIVE), ToJsonText(Objective));
     store_.SaveText(std::string(PRICE), ToJsonText(Price));
     store_.SaveText(std::string(SETTINGS), ToJsonText(Settings));
     store_.SaveText(std::string(PERMISSIONS), ToJsonText(Permissions));
-    if (store_.Commit()) {
+    const bool committed = store_.Commit();
+    OnSaved.Raise();
+    if (committed) {
         return true;
     }
     // The store has logged why. Play goes on: the containers keep everything, and the next save

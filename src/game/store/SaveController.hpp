@@ -52,6 +52,10 @@ public:
     // Writes the six containers in key order as one commit; false when the store kept the
     // previous save instead (then OnSaveFailed tells the player, and the next save tries again).
     bool Save();
+    // Around every save: before it, what play holds outside the containers (stock in customers'
+    // hands) is written in; after it, taken out again, so play goes on as it was.
+    Event<> OnSaving;
+    Event<> OnSaved;
     // Loads every stored container over its defaults, then repairs what was loaded. A save
     // holding none of the containers, or one that is not a record, is set aside and the save
     // before it loaded.

@@ -35,7 +35,9 @@ play() {
     for _ in $(seq 1 11); do # turn left to the sign by the door
         drag "$id" 1100 300 -10 0 20
     done
+    drag "$id" 1100 300 10 0 10  # back a little: it hangs inside the glass, left of the door
     xdotool keydown w; sleep 1.6; xdotool keyup w
+    sleep 0.5                # stand still before the sign, so the view finds it
     xdotool key e            # open the store: customers start to come
     sleep 1
     click "$id" 69 228 1.0   # PC
