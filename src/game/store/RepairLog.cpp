@@ -26,15 +26,17 @@ std::string RepairLog::KindOf(const std::string& line) {
     return kind;
 }
 
-void RepairLog::Add(const std::string& line) {
-    if (count_ < std::numeric_limits<int>::max()) {
-        ++count_;
+void RepairLog::Add(const std::string& line, int times) {
+    if (times <= 0) {
+        return;
     }
+    count_ =
+        times > std::numeric_limits<int>::max() - count_ ? std::numeric_limits<int>::max() : count_ + times;
     const auto [it, isNew] = index_.emplace(KindOf(line), kinds_.size());
     if (isNew) {
         kinds_.push_back({line, 0});
     }
-    ++kinds_[it->second].count;
+    kinds_[it->second].count += static_cast<std::size_t>(times);
 }
 
 void RepairLog::Flush() {

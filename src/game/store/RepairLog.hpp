@@ -18,7 +18,8 @@ public:
     RepairLog& operator=(const RepairLog&) = delete;
     ~RepairLog() { Flush(); }
 
-    void Add(const std::string& line);
+    // `times` reports of the kind of `line` (the first of them); counted, never written out.
+    void Add(const std::string& line, int times = 1);
     // Reports made since the log was made, summed up or not.
     int Count() const { return count_; }
     // Writes one warning per kind ("… (and 41 more like it)") and starts the kinds afresh.

@@ -5,6 +5,7 @@
 #include "platform/SaveLimits.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -126,9 +127,9 @@ const BoxSO* SaveRepair::FindBox(int id) const {
     return it == boxes_.end() ? nullptr : it->second;
 }
 
-void SaveRepair::Report(const std::string& where, const std::string& what) {
-    log_->Add("save repair: " + where + ": " + what);
-    ++repairs_;
+void SaveRepair::Report(const std::string& where, const std::string& what, int times) {
+    log_->Add("save repair: " + where + ": " + what, times);
+    repairs_ += times;
 }
 
 void SaveRepair::Clamp(const std::string& where, int& value, int lo, int hi) {
@@ -190,18 +191,44 @@ void SaveRepair::EnsureList(const std::string& where, SharedList<T>& list) {
 
 void SaveRepair::RepairIdList(const std::string& where, std::vector<int>& ids,
                               const std::unordered_set<int>& known) {
-    std::set<int> seen;
-    Filter(where, ids, [&](const std::string& at, int id) {
+    // A list of plain IDs is the cheapest thing to repeat in a file (two bytes an element): the
+    // first of each kind of fault is reported and the rest only counted, so tens of millions of
+    // them cost no more than a pass over the list.
+    struct Fault {
+        std::string where;
+        std::string what;
+        int count = 0;
+        std::size_t first = 0;
+    };
+    Fault unknown;
+    Fault repeated;
+    auto note = [&](Fault& fault, std::size_t i, const std::string& what) {
+        if (fault.count++ == 0) {
+            fault.first = i;
+            fault.where = Index(where, i);
+            fault.what = what;
+        }
+    };
+    std::unordered_set<int> seen;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const int id = ids[i];
         if (!known.contains(id)) {
-            Report(at, "ID " + std::to_string(id) + " is not in the catalog; dropped");
-            return false;
+            note(unknown, i, "ID " + std::to_string(id) + " is not in the catalog; dropped");
+        } else if (!seen.insert(id).second) {
+            note(repeated, i, "ID " + std::to_string(id) + " is listed twice; dropped");
+        } else {
+            ids[kept++] = id;
         }
-        if (!seen.insert(id).second) {
-            Report(at, "ID " + std::to_string(id) + " is listed twice; dropped");
-            return false;
+    }
+    ids.resize(kept); // the same list object: managers may hold it
+    const bool unknownFirst = unknown.count > 0 && (repeated.count == 0 || unknown.first < repeated.first);
+    for (const Fault* fault :
+         unknownFirst ? std::array{&unknown, &repeated} : std::array{&repeated, &unknown}) {
+        if (fault->count > 0) {
+            Report(fault->where, fault->what, fault->count);
         }
-        return true;
-    });
+    }
 }
 
 int SaveRepair::RepairProgression(ProgressionContainer& p) {

@@ -54,7 +54,8 @@ public:
     int RepairSettings(SettingsContainer& settings);
 
 private:
-    void Report(const std::string& where, const std::string& what);
+    // `times` repairs of one kind, `where` and `what` naming the first of them.
+    void Report(const std::string& where, const std::string& what, int times = 1);
     void Clamp(const std::string& where, int& value, int lo, int hi);
     void ResetIfOutside(const std::string& where, int& value, int lo, int hi, int fallback);
     bool Present(const std::string& where, bool present);
