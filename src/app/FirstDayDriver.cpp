@@ -154,10 +154,12 @@ void FirstDayDriver::BeforeEvents(const Scene& scene, const Canvas& canvas, glm:
 std::string FirstDayDriver::Whereabouts() const {
     const glm::vec3 eye = pilot_.Eye();
     IInteractable* looked = LookedAt();
-    char text[200];
+    char text[320];
     std::snprintf(text, sizeof text,
-                  "at phase %d the eye stands at %.2f, %.2f looking %.0f, %.0f; the crosshair is on %s",
-                  returning_ ? 1000 + phase_ : phase_, static_cast<double>(eye.x), static_cast<double>(eye.z),
+                  "at phase %d (%d, act %d, steady %d%s) the eye stands at %.2f, %.2f looking %.0f, %.0f; "
+                  "the crosshair is on %s",
+                  returning_ ? 1000 + phase_ : phase_, summaryPhase_, actFrames_, steadyFrames_,
+                  speedingUp_ ? ", speeding up" : "", static_cast<double>(eye.x), static_cast<double>(eye.z),
                   static_cast<double>(pilot_.Yaw()), static_cast<double>(pilot_.Pitch()),
                   looked != nullptr ? looked->InteractableObject().Name().c_str() : "nothing");
     return text;
@@ -175,7 +177,8 @@ void FirstDayDriver::Advance() {
     if (step_ == steps_.size()) {
         pilot_.Stop();
         finished_ = true;
-        std::printf("first day: every step done\n");
+        std::printf("first day: every step done; %d presses on the counter's screen changed nothing\n",
+                    idlePresses_);
     }
 }
 
@@ -255,10 +258,16 @@ bool FirstDayDriver::Press(const Widget& widget) {
             blocked_ = why;
             return false;
         }
-        if (steadyFrames_ < kSteadyFrames || !hands_.FreeCursor()) {
+        if (steadyFrames_ < kSteadyFrames) {
+            blocked_ = "'" + widget.Name() + "' does not stand still";
+            return false;
+        }
+        if (!hands_.FreeCursor()) {
+            blocked_ = "the cursor is not freed for '" + widget.Name() + "'";
             return false;
         }
         steadyFrames_ = 0;
+        blocked_.clear();
     }
     return TapAt(lastPixel_);
 }
@@ -733,6 +742,7 @@ void FirstDayDriver::BeginPayment(const Checkout& counter) {
     payingCash_ = counter.GetPaymentType() == PaymentType::Cash;
     payingChange_ = payingCash_ && counter.ChangeAmount() > 0.0f;
     paying_ = true;
+    pressed_ = nullptr;
     okPressed_ = false;
     if (payingCash_) {
         std::printf("first day: a cash customer owes %s and hands over %s; change %s\n",
@@ -782,8 +792,9 @@ const Button* FirstDayDriver::NextCardPress(const Checkout& counter) {
 void FirstDayDriver::Pay(Checkout& counter) {
     if (pressing_ != nullptr) {
         if (Press(*pressing_)) {
-            okPressed_ = pressing_ == &scene_->FindComponent<CheckoutInteractionUI>()->CashOKButton() ||
-                         pressing_ == &scene_->FindComponent<CheckoutInteractionUI>()->CardOKButton();
+            const CheckoutInteractionUI& drawer = *scene_->FindComponent<CheckoutInteractionUI>();
+            okPressed_ = pressing_ == &drawer.CashOKButton() || pressing_ == &drawer.CardOKButton();
+            pressed_ = okPressed_ ? nullptr : pressing_;
             pressing_ = nullptr;
         }
         return;
@@ -797,10 +808,20 @@ void FirstDayDriver::Pay(Checkout& counter) {
         okPressed_ = false;
     }
     // One press at a time, each chosen by what the screen shows after the last.
-    if (!Wait(0.1f)) {
+    if (!Wait(0.15f)) {
         return;
     }
+    const std::string shown = payingCash_ ? Cents(counter.GiveAmount())
+                                          : scene_->FindComponent<CheckoutInteractionUI>()->TotalAmount();
+    if (pressed_ != nullptr && shown == shownBefore_) {
+        // Said, not hidden: the press is made again, as a player would, but the count is reported.
+        ++idlePresses_;
+        std::printf("first day: a press on '%s' changed nothing on the counter's screen (%s)\n",
+                    pressed_->Name().c_str(), shown.c_str());
+    }
     pressing_ = payingCash_ ? NextCashPress(counter) : NextCardPress(counter);
+    shownBefore_ = shown;
+    pressed_ = nullptr;
 }
 
 bool FirstDayDriver::SpeedUp(const Checkout& counter) {

@@ -134,6 +134,9 @@ private:
     bool speedingUp_ = false;
     bool okPressed_ = false;
     const Button* pressing_ = nullptr;
+    const Button* pressed_ = nullptr; // the last press on the drawer or the terminal
+    std::string shownBefore_;         // what the screen showed before it
+    int idlePresses_ = 0;
     std::set<const void*> scanned_;
     float scanWait_ = 0.0f;
     int servedCount_ = 0;
