@@ -16,6 +16,7 @@
 #include "game/computer/StoreTabUI.hpp"
 #include "game/customers/Customer.hpp"
 #include "game/daycycle/DayNightManager.hpp"
+#include "game/daycycle/SpeedUpTimeController.hpp"
 #include "game/daycycle/StoreStatus.hpp"
 #include "game/daycycle/StoreStatusSign.hpp"
 #include "game/feedback/LoadingUI.hpp"
@@ -26,7 +27,6 @@
 #include "game/player/IInteractable.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/InteractionUI.hpp"
-#include "game/player/MovementUI.hpp"
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplaySlot.hpp"
 #include "game/shelves/PriceTag.hpp"
@@ -42,7 +42,6 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/ScrollList.hpp"
-#include "platform/ui/TouchArea.hpp"
 #include "platform/visual/Camera.hpp"
 #include "platform/visual/WorldText.hpp"
 #include "render/Screenshot.hpp"
@@ -130,15 +129,13 @@ void FirstDayDriver::BeforeEvents(const Scene& scene, const Canvas& canvas, glm:
     canvas_ = &canvas;
     dt_ = dt;
     hands_.SetWindow(SDL_GetWindowID(SDL_GL_GetCurrentWindow()), windowSize);
-    const MovementUI* movement = MovementUI::Instance();
-    pilot_.See(scene, canvas, movement != nullptr ? &movement->LookArea() : nullptr);
+    hands_.BeginFrame();
+    pilot_.See(scene);
     stepSeconds_ += dt;
     const Step& step = steps_[step_];
     if (trace_ && std::floor(stepSeconds_ / 2.0f) != std::floor((stepSeconds_ - dt) / 2.0f)) {
-        const Widget* under = canvas.PointerTargetAt(canvas.ScreenToCanvas(windowSize * glm::vec2(0.75f, 0.45f)));
-        std::printf("first day: trace: %s %s; %s; right half: %s%s\n", step.name, Whereabouts().c_str(),
-                    blocked_.c_str(), under != nullptr ? under->Name().c_str() : "world",
-                    hands_.Turning() ? ", dragging" : "");
+        std::printf("first day: trace: %s %s; %s; cursor %s\n", step.name, Whereabouts().c_str(),
+                    blocked_.c_str(), SdlEventHands::Captured() ? "captured" : "free");
         if (pendingShot_.empty()) {
             Screenshot("trace-" + std::to_string(step_ + 1) + ".png");
         }
@@ -157,10 +154,12 @@ void FirstDayDriver::BeforeEvents(const Scene& scene, const Canvas& canvas, glm:
 std::string FirstDayDriver::Whereabouts() const {
     const glm::vec3 eye = pilot_.Eye();
     IInteractable* looked = LookedAt();
-    char text[200];
+    char text[320];
     std::snprintf(text, sizeof text,
-                  "at phase %d the eye stands at %.2f, %.2f looking %.0f, %.0f; the crosshair is on %s",
-                  returning_ ? 1000 + phase_ : phase_, static_cast<double>(eye.x), static_cast<double>(eye.z),
+                  "at phase %d (%d, act %d, steady %d%s) the eye stands at %.2f, %.2f looking %.0f, %.0f; "
+                  "the crosshair is on %s",
+                  returning_ ? 1000 + phase_ : phase_, summaryPhase_, actFrames_, steadyFrames_,
+                  speedingUp_ ? ", speeding up" : "", static_cast<double>(eye.x), static_cast<double>(eye.z),
                   static_cast<double>(pilot_.Yaw()), static_cast<double>(pilot_.Pitch()),
                   looked != nullptr ? looked->InteractableObject().Name().c_str() : "nothing");
     return text;
@@ -174,10 +173,12 @@ void FirstDayDriver::Advance() {
     stepSeconds_ = 0.0f;
     phase_ = 0;
     blocked_.clear();
+    ForgetAct();
     if (step_ == steps_.size()) {
         pilot_.Stop();
         finished_ = true;
-        std::printf("first day: every step done\n");
+        std::printf("first day: every step done; %d presses on the counter's screen changed nothing\n",
+                    idlePresses_);
     }
 }
 
@@ -210,6 +211,19 @@ void FirstDayDriver::Screenshot(const std::string& name) {
 
 // ---- acts ----
 
+void FirstDayDriver::ForgetAct() {
+    // A step may end in the middle of an act (what it waited for came early): a button still
+    // down comes up, and the next step begins its acts afresh.
+    if (actDown_ || actFrames_ > 0) {
+        hands_.ButtonUp(lastPixel_);
+    }
+    actFrames_ = 0;
+    actSeconds_ = 0.0f;
+    actDown_ = false;
+    routeAt_ = 0;
+    steadyFrames_ = 0;
+}
+
 bool FirstDayDriver::Wait(float seconds) {
     actSeconds_ += dt_;
     if (actSeconds_ < seconds) {
@@ -222,9 +236,6 @@ bool FirstDayDriver::Wait(float seconds) {
 bool FirstDayDriver::TapAt(glm::vec2 pixel) {
     if (actFrames_ == 0) {
         pilot_.Stop();
-        if (hands_.Turning()) {
-            return false;
-        }
         hands_.ButtonDown(pixel);
         lastPixel_ = pixel;
     } else if (actFrames_ == kPressFrames) {
@@ -248,9 +259,15 @@ bool FirstDayDriver::Press(const Widget& widget) {
             return false;
         }
         if (steadyFrames_ < kSteadyFrames) {
+            blocked_ = "'" + widget.Name() + "' does not stand still";
+            return false;
+        }
+        if (!hands_.FreeCursor()) {
+            blocked_ = "the cursor is not freed for '" + widget.Name() + "'";
             return false;
         }
         steadyFrames_ = 0;
+        blocked_.clear();
     }
     return TapAt(lastPixel_);
 }
@@ -263,7 +280,7 @@ bool FirstDayDriver::PressHeld(const Widget& widget, const std::function<bool()>
             return false;
         }
         pilot_.Stop();
-        if (hands_.Turning()) {
+        if (!hands_.FreeCursor()) {
             return false;
         }
         lastPixel_ = SdlEventHands::PixelOf(widget, *canvas_);
@@ -456,7 +473,15 @@ bool FirstDayDriver::OpenBox() {
         phase_ += Press(BoxInteractionUI::Instance()->OpenButton()) ? 1 : 0;
         return false;
     default:
-        return Wait(0.6f) && box->IsOpen();
+        if (!Wait(0.6f)) {
+            return false;
+        }
+        if (box->IsOpen()) {
+            return true;
+        }
+        blocked_ = "a press on the open button left the box shut";
+        phase_ = 0;
+        return false;
     }
 }
 
@@ -713,46 +738,108 @@ bool FirstDayDriver::ScanNext(Checkout& counter) {
     return true;
 }
 
-void FirstDayDriver::PlanPayment(Checkout& counter) {
-    CheckoutInteractionUI& drawer = *scene_->FindComponent<CheckoutInteractionUI>();
-    plan_.clear();
-    planAt_ = 0;
-    if (counter.GetPaymentType() == PaymentType::Cash) {
-        for (const Button* button : drawer.ChangeButtons(counter.ChangeAmount())) {
-            plan_.push_back(button);
-        }
-        plan_.push_back(&drawer.CashOKButton());
-        std::printf("first day: a cash customer owes %s and hands %s; change %s\n",
+void FirstDayDriver::BeginPayment(const Checkout& counter) {
+    payingCash_ = counter.GetPaymentType() == PaymentType::Cash;
+    payingChange_ = payingCash_ && counter.ChangeAmount() > 0.0f;
+    paying_ = true;
+    pressed_ = nullptr;
+    okPressed_ = false;
+    if (payingCash_) {
+        std::printf("first day: a cash customer owes %s and hands over %s; change %s\n",
                     Cents(counter.CustomerTotalAmount()).c_str(), Cents(counter.ReceivedAmount()).c_str(),
                     Cents(counter.ChangeAmount()).c_str());
     } else {
-        for (char c : Cents(counter.CustomerTotalAmount())) {
-            plan_.push_back(&drawer.KeyButton(c));
-        }
-        plan_.push_back(&drawer.CardOKButton());
         std::printf("first day: a card customer owes %s\n", Cents(counter.CustomerTotalAmount()).c_str());
     }
-    payingCash_ = counter.GetPaymentType() == PaymentType::Cash;
-    payingChange_ = payingCash_ && counter.ChangeAmount() > 0.0f;
-    planned_ = true;
 }
 
-bool FirstDayDriver::PayPlanned(Checkout& counter) {
-    if (planAt_ >= plan_.size()) {
-        return true;
+const Button* FirstDayDriver::NextCashPress(const Checkout& counter) {
+    CheckoutInteractionUI& drawer = *scene_->FindComponent<CheckoutInteractionUI>();
+    // As the drawer shows them: the change to give and what has been counted out so far.
+    const float owed = std::round((counter.ChangeAmount() - counter.GiveAmount()) * 100.0f) / 100.0f;
+    if (owed < 0.0f) {
+        return &drawer.CashResetButton();
     }
-    const bool last = planAt_ + 1 == plan_.size();
-    if (last && counter.GetPaymentType() == PaymentType::Cash && counter.ChangeAmount() > 0.0f &&
-        !changeShot_) {
+    if (owed > 0.0f) {
+        const std::vector<Button*> left = drawer.ChangeButtons(owed);
+        return left.empty() ? nullptr : left.front();
+    }
+    if (payingChange_ && !changeShot_) {
         // The change counted out on the drawer, before it is handed over.
         Screenshot("drawer-change.png");
         changeShot_ = true;
-        return false;
+        return nullptr;
     }
-    if (Press(*plan_[planAt_])) {
-        ++planAt_;
+    return &drawer.CashOKButton();
+}
+
+const Button* FirstDayDriver::NextCardPress(const Checkout& counter) {
+    CheckoutInteractionUI& drawer = *scene_->FindComponent<CheckoutInteractionUI>();
+    const std::string total = Cents(counter.CustomerTotalAmount());
+    std::string typed = drawer.TotalAmount();
+    if (!typed.empty() && typed.front() == '$') {
+        typed.erase(0, 1);
     }
-    return false;
+    if (typed == total) {
+        return &drawer.CardOKButton();
+    }
+    if (total.compare(0, typed.size(), typed) == 0) {
+        return &drawer.KeyButton(total[typed.size()]);
+    }
+    return &drawer.CardUndoButton();
+}
+
+void FirstDayDriver::Pay(Checkout& counter) {
+    if (pressing_ != nullptr) {
+        if (Press(*pressing_)) {
+            const CheckoutInteractionUI& drawer = *scene_->FindComponent<CheckoutInteractionUI>();
+            okPressed_ = pressing_ == &drawer.CashOKButton() || pressing_ == &drawer.CardOKButton();
+            pressed_ = okPressed_ ? nullptr : pressing_;
+            pressing_ = nullptr;
+        }
+        return;
+    }
+    if (okPressed_) {
+        // The sale is booked once the screen lets go; a refusal leaves it up to be looked at again.
+        if (!Wait(1.5f)) {
+            return;
+        }
+        blocked_ = "the counter refused the payment";
+        okPressed_ = false;
+    }
+    // One press at a time, each chosen by what the screen shows after the last.
+    if (!Wait(0.15f)) {
+        return;
+    }
+    const std::string shown = payingCash_ ? Cents(counter.GiveAmount())
+                                          : scene_->FindComponent<CheckoutInteractionUI>()->TotalAmount();
+    if (pressed_ != nullptr && shown == shownBefore_) {
+        // Said, not hidden: the press is made again, as a player would, but the count is reported.
+        ++idlePresses_;
+        std::printf("first day: a press on '%s' changed nothing on the counter's screen (%s)\n",
+                    pressed_->Name().c_str(), shown.c_str());
+    }
+    pressing_ = payingCash_ ? NextCashPress(counter) : NextCardPress(counter);
+    shownBefore_ = shown;
+    pressed_ = nullptr;
+}
+
+bool FirstDayDriver::SpeedUp(const Checkout& counter) {
+    // Between customers the clock is sped up (after a word from the sponsor), as a player waiting
+    // for the evening does; the day is long and the window slow on a busy machine.
+    const SpeedUpTimeController* speed = SpeedUpTimeController::Instance();
+    if (!speedingUp_) {
+        if (speed == nullptr || speed->IsTimeSpedUp() || actFrames_ > 0 ||
+            counter.CurrentState() != Checkout::State::Waiting || !counter.Products().empty() ||
+            !SdlEventHands::WhyUnreachable(speed->SpeedUpTimeButton(), *canvas_).empty()) {
+            return false;
+        }
+        speedingUp_ = true;
+    }
+    if (Press(speed->SpeedUpTimeButton())) {
+        speedingUp_ = false;
+    }
+    return true;
 }
 
 void FirstDayDriver::Serve() {
@@ -760,12 +847,16 @@ void FirstDayDriver::Serve() {
     if (counter == nullptr) {
         return;
     }
+    if (SpeedUp(*counter)) {
+        return;
+    }
     switch (counter->CurrentState()) {
     case Checkout::State::Waiting:
     case Checkout::State::Scanning:
-        if (planned_) {
+        if (paying_) {
             // The last payment went through.
-            planned_ = false;
+            paying_ = false;
+            pressing_ = nullptr;
             ++servedCount_;
             (payingCash_ ? (payingChange_ ? cashServed_ : exactCashServed_) : cardServed_) = true;
             std::printf("first day: customer %d served\n", servedCount_);
@@ -779,16 +870,10 @@ void FirstDayDriver::Serve() {
         TapCentre();
         return;
     case Checkout::State::Payment:
-        if (!planned_) {
-            PlanPayment(*counter);
+        if (!paying_) {
+            BeginPayment(*counter);
         }
-        if (PayPlanned(*counter)) {
-            // Every press made and the sale still open: the drawer refused it. Look again.
-            if (Wait(1.5f)) {
-                blocked_ = "the counter refused the payment";
-                PlanPayment(*counter);
-            }
-        }
+        Pay(*counter);
         return;
     }
 }

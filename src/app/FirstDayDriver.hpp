@@ -70,6 +70,7 @@ private:
     std::string Whereabouts() const;
 
     // Multi-frame acts: each is called every frame until it reports done.
+    void ForgetAct();
     bool Wait(float seconds);
     bool Press(const Widget& widget);
     bool PressHeld(const Widget& widget, const std::function<bool()>& done, float limitSeconds);
@@ -84,9 +85,12 @@ private:
     // Serves customers (walking back behind the counter when let go) until served holds.
     bool ServeUntil(const bool& served);
     void Serve();
+    bool SpeedUp(const Checkout& counter);
     bool ScanNext(Checkout& counter);
-    void PlanPayment(Checkout& counter);
-    bool PayPlanned(Checkout& counter);
+    void BeginPayment(const Checkout& counter);
+    void Pay(Checkout& counter);
+    const Button* NextCashPress(const Checkout& counter);
+    const Button* NextCardPress(const Checkout& counter);
     void Screenshot(const std::string& name);
 
     DisplaySlot* ShelfSlot() const;
@@ -126,9 +130,13 @@ private:
     int summaryPhase_ = 0;
     bool cardServed_ = false;
     bool changeShot_ = false;
-    std::vector<const Button*> plan_;
-    std::size_t planAt_ = 0;
-    bool planned_ = false;
+    bool paying_ = false;
+    bool speedingUp_ = false;
+    bool okPressed_ = false;
+    const Button* pressing_ = nullptr;
+    const Button* pressed_ = nullptr; // the last press on the drawer or the terminal
+    std::string shownBefore_;         // what the screen showed before it
+    int idlePresses_ = 0;
     std::set<const void*> scanned_;
     float scanWait_ = 0.0f;
     int servedCount_ = 0;

@@ -3,21 +3,15 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Widget.hpp"
 
-#include <array>
+#include <algorithm>
 #include <cstring>
-#include <glm/vec4.hpp>
 
 namespace qm {
 
 namespace {
 
-// A drag that would leave this part of the window (shares: left, top, right, bottom) is lifted
-// and begun again, so it stays on the look area of the right half.
-constexpr glm::vec4 kDragBox{0.52f, 0.08f, 0.98f, 0.92f};
-
-// Places on the right half to begin a look drag, tried in turn until one lies on the look area.
-constexpr std::array<glm::vec2, 4> kDragPlaces = {glm::vec2(0.75f, 0.45f), glm::vec2(0.62f, 0.25f),
-                                                  glm::vec2(0.9f, 0.2f), glm::vec2(0.62f, 0.8f)};
+// Frames a Tab is given to free or capture the cursor before another is pressed.
+constexpr int kTabFrames = 3;
 
 } // namespace
 
@@ -45,7 +39,6 @@ void SdlEventHands::Motion(glm::vec2 at, glm::vec2 rel, bool held) {
 }
 
 void SdlEventHands::ButtonDown(glm::vec2 pixel) {
-    StopTurning();
     // The pointer goes there first, as a hand moves the mouse before it clicks.
     Motion(pixel, pixel - pointer_, false);
     SDL_Event event{};
@@ -80,7 +73,10 @@ void SdlEventHands::Wheel(int steps, glm::vec2 pixel) {
     event.type = SDL_MOUSEWHEEL;
     event.wheel.windowID = window_;
     event.wheel.y = steps;
+    event.wheel.preciseY = static_cast<float>(steps);
     event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    event.wheel.mouseX = static_cast<Sint32>(pixel.x);
+    event.wheel.mouseY = static_cast<Sint32>(pixel.y);
     Push(event);
 }
 
@@ -103,38 +99,39 @@ void SdlEventHands::Text(const std::string& text) {
     Push(event);
 }
 
-bool SdlEventHands::Turn(glm::vec2 pixels, const Canvas& canvas, const Widget* lookArea) {
-    if (SDL_GetRelativeMouseMode() == SDL_TRUE) {
-        Motion(Centre(), pixels, held_);
-        return true;
+void SdlEventHands::BeginFrame() {
+    tabWait_ = std::max(0, tabWait_ - 1);
+}
+
+bool SdlEventHands::Captured() {
+    return SDL_GetRelativeMouseMode() == SDL_TRUE;
+}
+
+void SdlEventHands::ToggleCapture() {
+    // Tab frees the captured cursor and captures it again; one press is let take effect first.
+    if (tabWait_ > 0) {
+        return;
     }
-    const glm::vec2 next = (pointer_ + pixels) / size_;
-    if (dragging_ &&
-        (next.x < kDragBox.x || next.x > kDragBox.z || next.y < kDragBox.y || next.y > kDragBox.w)) {
-        StopTurning();
+    Key(SDL_SCANCODE_TAB, true);
+    Key(SDL_SCANCODE_TAB, false);
+    tabWait_ = kTabFrames;
+}
+
+bool SdlEventHands::Turn(glm::vec2 pixels) {
+    if (!Captured()) {
+        ToggleCapture();
         return false;
     }
-    if (!dragging_) {
-        for (glm::vec2 share : kDragPlaces) {
-            const glm::vec2 at = size_ * share;
-            if (lookArea == nullptr || canvas.PointerTargetAt(canvas.ScreenToCanvas(at)) == lookArea) {
-                ButtonDown(at);
-                dragging_ = true;
-                return false;
-            }
-        }
-        return false;
-    }
-    Motion(pointer_ + pixels, pixels, true);
+    Motion(Centre(), pixels, held_);
     return true;
 }
 
-void SdlEventHands::StopTurning() {
-    if (!dragging_) {
-        return;
+bool SdlEventHands::FreeCursor() {
+    if (!Captured()) {
+        return tabWait_ == 0;
     }
-    dragging_ = false;
-    ButtonUp(pointer_);
+    ToggleCapture();
+    return false;
 }
 
 glm::vec2 SdlEventHands::PixelOf(const Widget& widget, const Canvas& canvas) {

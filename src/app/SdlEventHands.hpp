@@ -12,6 +12,8 @@ class Widget;
 // A player's mouse and keyboard, played by pushing SDL events into the window's queue: the
 // game takes them through its normal SDL input, exactly as it takes a person's. Nothing here
 // calls into the game; where a button lies is read from the widget tree, as an eye reads it.
+// While walking the game captures the cursor and mouse motion turns the view; Tab frees it so
+// the walking screen's buttons can be clicked, and captures it again.
 class SdlEventHands {
 public:
     // The window the events are addressed to, and its size in window points.
@@ -25,13 +27,17 @@ public:
     void Key(SDL_Scancode code, bool down);
     void Text(const std::string& text);
 
-    // Turns the view by this many mouse pixels this frame (x right, y down). While the game holds
-    // the mouse (relative mode) that is plain motion; otherwise the view is dragged over the look
-    // area on the right half of the screen, the button held until StopTurning.
-    // False when this frame only put the button down to begin a drag.
-    bool Turn(glm::vec2 pixels, const Canvas& canvas, const Widget* lookArea);
-    void StopTurning();
-    bool Turning() const { return dragging_; }
+    // Once a frame, before any event of the frame is pushed.
+    void BeginFrame();
+    // Turns the view by this many mouse pixels this frame (x right, y down): plain motion while
+    // the game holds the cursor captured for looking. A freed cursor is captured again with Tab
+    // first, and false says nothing turned this frame.
+    bool Turn(glm::vec2 pixels);
+    // Frees the captured cursor with Tab, so the buttons on the walking screen can be clicked;
+    // true once it is free.
+    bool FreeCursor();
+    // The game holds the cursor for looking (SDL's relative mouse mode).
+    static bool Captured();
 
     // The window pixel at the centre of where the widget shows.
     static glm::vec2 PixelOf(const Widget& widget, const Canvas& canvas);
@@ -40,13 +46,14 @@ public:
 
 private:
     void Motion(glm::vec2 at, glm::vec2 rel, bool held);
+    void ToggleCapture();
     void Push(SDL_Event& event);
 
     Uint32 window_ = 0;
     glm::vec2 size_{1280.0f, 720.0f};
     glm::vec2 pointer_{0.0f};
     bool held_ = false;
-    bool dragging_ = false;
+    int tabWait_ = 0;
 };
 
 } // namespace qm

@@ -44,9 +44,7 @@ float PitchOf(glm::vec3 d) {
 
 } // namespace
 
-void WalkPilot::See(const Scene& scene, const Canvas& canvas, const Widget* lookArea) {
-    canvas_ = &canvas;
-    lookArea_ = lookArea;
+void WalkPilot::See(const Scene& scene) {
     const Camera* camera = Camera::Main(scene);
     seen_ = camera != nullptr;
     if (!seen_) {
@@ -77,14 +75,13 @@ bool WalkPilot::TurnToward(float yaw, float pitch, float toleranceDegrees) {
     const float yawError = Wrap(yaw - yaw_);
     const float pitchError = pitch - pitch_;
     if (std::abs(yawError) <= toleranceDegrees && std::abs(pitchError) <= toleranceDegrees) {
-        hands_.StopTurning();
         return true;
     }
     glm::vec2 pixels{yawError, -pitchError};
     pixels *= kTurnShare / degreesPerPixel_;
     pixels = glm::clamp(pixels, glm::vec2(-kMostPixels), glm::vec2(kMostPixels));
     pixels = glm::round(pixels);
-    if (hands_.Turn(pixels, *canvas_, lookArea_)) {
+    if (hands_.Turn(pixels)) {
         sentPixels_ = pixels;
         sentYaw_ = yaw_;
         sentPitch_ = pitch_;
@@ -106,7 +103,6 @@ bool WalkPilot::WalkTo(glm::vec2 floor, float reach) {
     const glm::vec3 to{floor.x - eye_.x, 0.0f, floor.y - eye_.z};
     if (glm::length(to) <= reach) {
         HoldForward(false);
-        hands_.StopTurning();
         return true;
     }
     const float yaw = YawOf(to);
@@ -126,7 +122,6 @@ bool WalkPilot::Face(glm::vec3 target, float toleranceDegrees) {
 
 void WalkPilot::Stop() {
     HoldForward(false);
-    hands_.StopTurning();
 }
 
 } // namespace qm

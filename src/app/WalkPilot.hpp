@@ -6,10 +6,8 @@
 
 namespace qm {
 
-class Canvas;
 class Scene;
 class SdlEventHands;
-class Widget;
 
 // Steers the player the way a person does with the keys and the mouse: it reads where the view
 // stands and looks, turns it with mouse motion and walks with W until the body stands at a
@@ -20,7 +18,7 @@ public:
     explicit WalkPilot(SdlEventHands& hands) : hands_(hands) {}
 
     // Called once a frame with the scene and canvas of that frame.
-    void See(const Scene& scene, const Canvas& canvas, const Widget* lookArea);
+    void See(const Scene& scene);
 
     // One frame's worth of walking toward a floor point; true once the eye stands within reach.
     bool WalkTo(glm::vec2 floor, float reach = 0.25f);
@@ -40,8 +38,6 @@ private:
     void HoldForward(bool down);
 
     SdlEventHands& hands_;
-    const Canvas* canvas_ = nullptr;
-    const Widget* lookArea_ = nullptr;
     bool seen_ = false;
     glm::vec3 eye_{0.0f};
     float yaw_ = 0.0f;   // degrees, positive to the right of looking down -z
