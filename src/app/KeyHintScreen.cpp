@@ -13,24 +13,24 @@
 namespace qm {
 
 namespace {
-constexpr float kRowHeight = 52.0f;
+constexpr float kRowHeight = 48.0f;
 // Keys first, then the fingers and the gamepad.
 constexpr const char* kRows[][2] = {
     {"W A S D / arrows", "walk"},
     {"Mouse", "look around"},
     {"Click / E", "use what the cross is on"},
-    {"Hold click or E / right button", "hold: lift, pick up"},
-    {"Esc", "leave the mode, put a piece back"},
+    {"Hold click / E, right button", "hold: lift, pick up"},
+    {"Esc", "leave; a lifted piece goes back"},
     {"Tab", "free the mouse for buttons"},
     {"Wheel", "scroll a list"},
-    {"Touch: drag right / left half", "look / walk"},
+    {"Touch: right / left half", "look / walk"},
     {"Gamepad sticks", "walk and look"},
     {"Gamepad A / X / B", "use / hold / leave"},
 };
 constexpr int kRowCount = static_cast<int>(sizeof(kRows) / sizeof(kRows[0]));
 // Rows beyond the first six grow the card upwards only, so "Got it" stays where it always was.
 constexpr float kExtraRowsHeight = static_cast<float>(kRowCount - 6) * kRowHeight;
-constexpr glm::vec2 kPanelSize{760.0f, 204.0f + 6.0f * kRowHeight + kExtraRowsHeight};
+constexpr glm::vec2 kPanelSize{800.0f, 204.0f + 6.0f * kRowHeight + kExtraRowsHeight};
 constexpr float kKeyColumn = 390.0f;
 constexpr const char* kKeyColor = "#FFD27A";
 } // namespace
