@@ -13,11 +13,25 @@
 namespace qm {
 
 namespace {
-constexpr float kRowHeight = 56.0f;
-// The two gamepad rows grow the card upwards only, so "Got it" stays where it always was.
-constexpr float kPadRowsHeight = 2.0f * kRowHeight;
-constexpr glm::vec2 kPanelSize{660.0f, 540.0f + kPadRowsHeight};
-constexpr float kKeyColumn = 300.0f;
+constexpr float kRowHeight = 48.0f;
+// Keys first, then the fingers and the gamepad.
+constexpr const char* kRows[][2] = {
+    {"W A S D / arrows", "walk"},
+    {"Mouse", "look around"},
+    {"Click / E", "use what the cross is on"},
+    {"Hold click / E, right button", "hold: lift, pick up"},
+    {"Esc", "leave; a lifted piece goes back"},
+    {"Tab", "free the mouse for buttons"},
+    {"Wheel", "scroll a list"},
+    {"Touch: right / left half", "look / walk"},
+    {"Gamepad sticks", "walk and look"},
+    {"Gamepad A / X / B", "use / hold / leave"},
+};
+constexpr int kRowCount = static_cast<int>(sizeof(kRows) / sizeof(kRows[0]));
+// Rows beyond the first six grow the card upwards only, so "Got it" stays where it always was.
+constexpr float kExtraRowsHeight = static_cast<float>(kRowCount - 6) * kRowHeight;
+constexpr glm::vec2 kPanelSize{800.0f, 204.0f + 6.0f * kRowHeight + kExtraRowsHeight};
+constexpr float kKeyColumn = 390.0f;
 constexpr const char* kKeyColor = "#FFD27A";
 } // namespace
 
@@ -28,7 +42,7 @@ void KeyHintScreen::Awake() {
     root_ = &canvas_.AddChild<FadeGroup>("KeyHint");
     root_->SetAnchor({1.0f, 0.5f});
     root_->SetPivot({1.0f, 0.5f});
-    root_->SetAnchoredPosition({-40.0f, -40.0f + kPadRowsHeight * 0.5f});
+    root_->SetAnchoredPosition({-40.0f, -40.0f + kExtraRowsHeight * 0.5f});
     root_->SetSize(kPanelSize);
 
     auto& panel = root_->AddChild<Image>("Panel");
@@ -46,14 +60,8 @@ void KeyHintScreen::Awake() {
     title.SetFontSize(ScreenStyle::TitleSize);
     title.SetBold(true);
 
-    const char* rows[][2] = {
-        {"W A S D / arrows", "walk"},        {"Drag right half", "look around"},
-        {"Drag left half", "walk by stick"}, {"E / click / wheel", "use"},
-        {"Hold E / right button", "hold"},   {"Esc", "leave the current mode"},
-        {"Gamepad sticks", "walk and look"}, {"Gamepad A / X / B", "use / hold / leave"},
-    };
     float y = -112.0f;
-    for (const auto& row : rows) {
+    for (const auto& row : kRows) {
         AddRow(y, row[0], row[1]);
         y -= kRowHeight;
     }

@@ -11,8 +11,8 @@ class LoadingUI;
 struct ControlState;
 
 // The first-start card that shows how to walk, look, use and leave. It sits at the right,
-// clear of the middle of the view, and goes when the player presses "Got it" or Esc, or
-// after a while of playing.
+// clear of the middle of the view, and goes when the player presses "Got it" (with the mouse
+// freed by Tab, or a finger) or Esc, or after a while of playing.
 class KeyHintScreen : public Component {
 public:
     static constexpr float kShowSeconds = 45.0f;

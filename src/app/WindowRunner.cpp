@@ -73,6 +73,7 @@ private:
     bool Frame(int index);
     void PollEvents();
     void NoteScrolls();
+    void NoteMouseScheme();
     void FollowCamera();
     bool StartRecording();
     void NoteTextEdit(const SDL_Event& event);
@@ -109,6 +110,7 @@ private:
     Clock::time_point last_ = Clock::now();
     float seconds_ = 0.0f;
     bool quit_ = false;
+    std::optional<bool> mouseCaptured_;
     std::string screenshotError_;
 };
 
@@ -205,6 +207,18 @@ void WindowRunner::NoteTextEdit(const SDL_Event& event) {
     recorder_.Note(edit);
 }
 
+// Each change of the mouse's scheme is printed, so a run played from outside can tell which
+// one its events meet.
+void WindowRunner::NoteMouseScheme() {
+    const bool captured = input_.MouseCaptured();
+    if (mouseCaptured_ != captured) {
+        mouseCaptured_ = captured;
+        std::printf("mouse %s\n", captured ? "captured: it looks, a click uses the crosshair's target"
+                                           : "free: a click presses where it points");
+        std::fflush(stdout);
+    }
+}
+
 // The wheel's turns reach the canvas beside the touches; a replay puts them back the same way.
 void WindowRunner::NoteScrolls() {
     for (const Scroll& scroll : touches_.Scrolls()) {
@@ -299,6 +313,7 @@ bool WindowRunner::Frame(int index) {
         input_.SetScreenScheme(InputScheme::ScreenTakesPointer(InteractionController::Instance(),
                                                                MovementUI::Instance(), canvas_),
                                touches_);
+        NoteMouseScheme();
     }
     if (driver_ != nullptr) {
         driver_->BeforeEvents(*scene_, canvas_, window_.Size(), dt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/WheelScrolled.hpp"
 #include "platform/ui/Widget.hpp"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace qm {
 // A clipped viewport over a column of rows of any height, stacked from the top, that the
 // player drags up and down. The portal's lists are short and hold rows that keep their own
 // typed amounts, so unlike ScrollList every row is a real widget of its own.
-class ScrollPanel : public Widget {
+class ScrollPanel : public Widget, public WheelScrolled {
 public:
     explicit ScrollPanel(std::string name);
 
@@ -36,6 +37,9 @@ public:
     float ScrollOffset() const { return offset_; }
     float MaxScrollOffset() const;
     void ScrollTo(float offset);
+    // A turn of the wheel moves the rows by about one short row.
+    void ScrollByWheel(float lines) override { ScrollTo(offset_ - lines * kWheelStep); }
+    static constexpr float kWheelStep = 90.0f;
 
 protected:
     bool HandlesPointer() const override { return true; }

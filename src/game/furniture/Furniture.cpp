@@ -82,6 +82,7 @@ bool Furniture::Interact(InteractType /*interactType*/) {
     if (hold == nullptr || !CanBeLifted()) {
         return false; // no hands to lift it into, or the piece must stay where it is
     }
+    thrownWhenLifted_ = IsThrown();
     hold->PickUpItem(Object(), settings_.positionOffset, settings_.rotationOffset, kSwapSpeed);
     DisableColliders();
     return true;

@@ -66,6 +66,9 @@ public:
     // A record that is not loose; asking never makes a record.
     bool IsPlaced() const { return furnitureData_ != nullptr && !furnitureData_->isThrown; }
     bool IsThrown() const { return furnitureData_ != nullptr && furnitureData_->isThrown; }
+    // Whether the piece lay loose (thrown) rather than placed when it was last lifted; a move
+    // that is called off leaves it so again.
+    bool ThrownWhenLifted() const { return thrownWhenLifted_; }
     const glm::vec3& PositionOffset() const { return settings_.positionOffset; }
     const glm::vec3& RotationOffset() const { return settings_.rotationOffset; }
 
@@ -97,6 +100,7 @@ private:
     std::vector<Collider*> colliderArray_;
     PlacingMode* placingMode_ = nullptr;
     std::shared_ptr<FurnitureData> furnitureData_;
+    bool thrownWhenLifted_ = false;
     InteractionType interactionType_ = InteractionType::Furniture;
     bool highlighted_ = false;
 };

@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/visual/Camera.hpp"
+#include "platform/visual/MeshRenderer.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -50,8 +51,13 @@ void FurnitureInteraction::Received(Furniture& furniture) {
     if (furniturePlacingMode_ == nullptr) {
         return;
     }
+    // The lift has only just parented the piece to the hand, keeping its place in the world.
+    homePosition_ = furniture.GetTransform().Position();
+    homeRotation_ = furniture.GetTransform().Rotation();
+    homeThrown_ = furniture.ThrownWhenLifted();
     placingModeTransform_ = &furniturePlacingMode_->GetTransform();
     placingModeTransform_->SetParent(nullptr, true);
+    HidePiece(furniture);
     const float yaw = placingModeTransform_->LocalEulerAngles().y;
     placingModeTransform_->SetLocalEulerAngles({0.0f, GetClosestAngle(yaw), 0.0f});
     previewTargetRotation_ = placingModeTransform_->LocalRotation();
@@ -174,8 +180,48 @@ void FurnitureInteraction::ThrowFurniture() {
     Finish();
 }
 
+void FurnitureInteraction::HidePiece(Furniture& furniture) {
+    // The preview is out of the piece by now, so only the piece's own looks are found.
+    std::vector<MeshRenderer*> looks;
+    furniture.Object().GetComponentsInChildren(looks);
+    hidden_.clear();
+    for (MeshRenderer* look : looks) {
+        if (look->Visible()) {
+            look->SetVisible(false);
+            hidden_.push_back(look);
+        }
+    }
+}
+
+void FurnitureInteraction::ShowPiece() {
+    for (MeshRenderer* look : hidden_) {
+        look->SetVisible(true);
+    }
+    hidden_.clear();
+}
+
+bool FurnitureInteraction::TryLeave() {
+    Furniture* furniture = MovedFurniture();
+    if (furniture == nullptr || furniturePlacingMode_ == nullptr) {
+        return false;
+    }
+    if (HoldController* hold = HoldController::Instance()) {
+        hold->DropItem();
+    }
+    Transform& piece = furniture->GetTransform();
+    piece.SetPosition(homePosition_);
+    piece.SetRotation(homeRotation_);
+    furniture->EnableColliders(homeThrown_);
+    if (Rigidbody* body = furniture->GetRigidbody()) {
+        body->SetKinematic(!homeThrown_);
+    }
+    Finish();
+    return true;
+}
+
 void FurnitureInteraction::Finish() {
     Furniture* furniture = MovedFurniture();
+    ShowPiece();
     GetScene().GetScheduler().Cancel(rotateTween_);
     rotateTween_ = kNoTween;
     if (furniturePlacingMode_ != nullptr) {

@@ -9,15 +9,18 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 namespace qm {
 
+class MeshRenderer;
 class PlacingMode;
 class TrashBin;
 
 // The mode of moving a piece of furniture: from the lift until the piece is placed or thrown.
 // The preview follows the point the player looks at, snapped to quarter turns when the mode
-// starts and turned in eighth turns by the rotate button.
+// starts and turned in eighth turns by the rotate button. The piece itself is hidden meanwhile,
+// so only the preview shows where it goes; leaving the mode puts it back where it stood.
 class FurnitureInteraction : public InteractionOf<Furniture>, public SceneInstance<FurnitureInteraction> {
 public:
     static constexpr const char* TAG_FLOOR = "Floor";
@@ -40,6 +43,8 @@ public:
     explicit FurnitureInteraction(const Settings& settings) : settings_(settings) {}
 
     InteractionType HandledType() const override { return InteractionType::Furniture; }
+    // The piece goes back where it was lifted from, as it was, and the mode ends.
+    bool TryLeave() override;
 
     void ThrowFurniture();
     void PlaceFurniture();
@@ -65,6 +70,8 @@ private:
     // The preview goes back under its piece, hidden, and the mode ends.
     void Finish();
     void SettlePreviewRotation();
+    void HidePiece(Furniture& furniture);
+    void ShowPiece();
 
     Settings settings_;
     PlacingMode* furniturePlacingMode_ = nullptr;
@@ -72,6 +79,11 @@ private:
     TrashBin* currentTrashBin_ = nullptr;
     glm::quat previewTargetRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     TweenId rotateTween_ = kNoTween;
+    // Where the piece stood when it was lifted, and whether it lay thrown there.
+    glm::vec3 homePosition_{0.0f};
+    glm::quat homeRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+    bool homeThrown_ = false;
+    std::vector<MeshRenderer*> hidden_;
 };
 
 } // namespace qm

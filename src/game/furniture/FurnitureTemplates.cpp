@@ -86,15 +86,42 @@ void BuildBody(GameObject& piece, const FurnitureSO& so) {
     piece.AddComponent<Rigidbody>(kMass).SetKinematic(true);
 }
 
-void BuildPreview(GameObject& piece, const FurnitureSO& so) {
+GameObject& BuildPreview(GameObject& piece, const FurnitureSO& so) {
     GameObject& preview = piece.GetScene().CreateObject("PlacingMode", &piece.GetTransform());
     preview.SetActive(false);
     preview.SetLayer(piece.Layer());
     const glm::vec3 box = ColliderSize(so) - glm::vec3(kPreviewInset);
     preview.AddComponent<BoxCollider>(box, glm::vec3(0.0f, kPreviewInset * 0.5f + box.y * 0.5f, 0.0f))
         .SetTrigger(true);
-    AddLook(preview, BodyLook(so), PlacingMode::GREEN_COLOR).SetPreview(PreviewTint::Valid);
     preview.AddComponent<PlacingMode>();
+    return preview;
+}
+
+void AddPreviewCopy(GameObject& preview, const MeshRenderer& part, const Transform* at) {
+    auto& copy = preview.AddComponent<MeshRenderer>(part.Shape(), part.Size(), PlacingMode::GREEN_COLOR);
+    // Parts stand unturned on their piece, so their place folds into the copy's offset.
+    copy.SetOffset(at != nullptr ? at->LocalPosition() + at->LocalRotation() * part.Offset() : part.Offset());
+    copy.SetPreview(PreviewTint::Valid);
+}
+
+// The preview takes the piece's own shape, part by part (a computer's desk, monitor and tower
+// as a shelf's frame and boards), once every part is built.
+void ShapePreview(GameObject& piece, GameObject& preview) {
+    for (const auto& c : piece.Components()) {
+        if (const auto* body = dynamic_cast<const MeshRenderer*>(c.get())) {
+            AddPreviewCopy(preview, *body, nullptr);
+        }
+    }
+    for (const Transform* child : piece.GetTransform().Children()) {
+        if (&child->Owner() == &preview) {
+            continue;
+        }
+        for (const auto& c : child->Owner().Components()) {
+            if (const auto* part = dynamic_cast<const MeshRenderer*>(c.get())) {
+                AddPreviewCopy(preview, *part, child);
+            }
+        }
+    }
 }
 
 AnimationClip DoorClip(const char* name, float fromYaw, float toYaw) {
@@ -154,8 +181,9 @@ void BuildPiece(GameObject& piece, const FurnitureSO& so) {
     // Everything wakes together when the pool first hands the piece out, fully built.
     piece.SetActive(false);
     BuildBody(piece, so);
-    BuildPreview(piece, so);
+    GameObject& preview = BuildPreview(piece, so);
     FurnitureKinds::Of(piece.GetScene()).AddParts(piece, so);
+    ShapePreview(piece, preview);
     AddFurniture(piece, so);
 }
 } // namespace

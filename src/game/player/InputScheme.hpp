@@ -16,7 +16,8 @@ class MovementUI;
 // A screen (true): the canvas shows a screen the player clicks, so the cursor is free and a click
 // lands where it is. That is so while a mode other than carrying runs (the PC, the counter, the
 // price screen), while a mode has put the movement layer away, and while a panel covers the
-// middle of the screen (the day summary, a pack's reveal, a dialog).
+// middle of the screen (the loading screen, the day summary, a pack's reveal, a dialog). The
+// first-start key card stands to the right and leaves the middle free.
 class InputScheme {
 public:
     static bool ScreenTakesPointer(const InteractionController* dispatcher, const MovementUI* movement,

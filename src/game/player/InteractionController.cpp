@@ -188,6 +188,7 @@ void InteractionController::ReadTouch() {
     if (interactable_ == nullptr || input == nullptr || camera == nullptr || input->TouchCount() == 0) {
         return;
     }
+    CheckTouchSlop(*input);
     const Touch& touch = input->GetTouch(0);
     // Buttons and other screen controls keep their touches; the look area passes them on.
     if (auto* canvas = GetScene().GetService<Canvas>()) {
@@ -205,6 +206,8 @@ void InteractionController::ReadTouch() {
     const InteractType gesture = interactable_->GetInteractType();
     if (down) {
         trackedFinger_ = touch.fingerId;
+        trackedDownAt_ = touch.position;
+        trackedLooks_ = false;
         if (hit == TouchHit::ThroughChild || (hit == TouchHit::Direct && gesture != InteractType::Hold)) {
             lastTouchDown_ = Now();
         }
@@ -217,6 +220,9 @@ void InteractionController::ReadTouch() {
         return;
     }
     trackedFinger_ = -1;
+    if (trackedLooks_) {
+        return; // a look drag ends: nothing is used
+    }
     // One release is one use at most: a hold's own tap use, or the tap below.
     const bool holdWasRunning = holdingToInteract_;
     EndHold(true);
@@ -230,6 +236,23 @@ void InteractionController::ReadTouch() {
     if (quick && tapTarget) {
         Interact(InteractType::Tap);
     }
+}
+
+void InteractionController::CheckTouchSlop(const TouchInput& input) {
+    if (trackedFinger_ < 0 || trackedLooks_) {
+        return;
+    }
+    const Touch* touch = input.Find(trackedFinger_);
+    if (touch == nullptr) {
+        return;
+    }
+    const float slop = kTouchSlopPixels * input.ScreenSize().y / 1080.0f;
+    if (glm::distance(touch->position, trackedDownAt_) <= slop) {
+        return;
+    }
+    trackedLooks_ = true;
+    EndHold(false);
+    lastTouchDown_.reset();
 }
 
 void InteractionController::StartHold() {

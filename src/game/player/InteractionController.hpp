@@ -15,6 +15,7 @@ namespace qm {
 
 class Camera;
 class Collider;
+class TouchInput;
 class DisplaySlot;
 class Interaction;
 struct Ray;
@@ -27,6 +28,10 @@ struct Ray;
 class InteractionController : public Component, public SceneInstance<InteractionController> {
 public:
     static constexpr float kTapSeconds = 0.5f;
+    // A finger that wanders farther than this from where it went down (window pixels on a
+    // 1080-pixel-high screen, scaled with the screen's height) is looking around: it neither
+    // taps nor holds what it started on.
+    static constexpr float kTouchSlopPixels = 12.0f;
     static constexpr const char* kAdNotReadyText = "Reward Ad is not ready";
 
     float raycastDistance = 3.0f;
@@ -91,6 +96,8 @@ private:
     void FindLookedAtDisplaySlot();
     bool DisplaySlotStillExists() const;
     void ReadTouch();
+    // The tracked finger went past the slop: its tap and hold are off.
+    void CheckTouchSlop(const TouchInput& input);
     void AdvanceHold(float dt);
     void StartHold();
     // A hold that was running ends; a quick one on a tap-or-hold object is its tap use.
@@ -121,6 +128,8 @@ private:
     bool holdingToInteract_ = false;
     float holdToInteractCounter_ = 0.0f;
     int trackedFinger_ = -1;
+    glm::vec2 trackedDownAt_{0.0f};
+    bool trackedLooks_ = false; // the tracked finger moved past the slop
     DisplaySlot* displaySlot_ = nullptr;
     std::uint64_t displaySlotObjectId_ = 0;
     const Collider* lastDisplaySlot_ = nullptr;

@@ -4,12 +4,15 @@
 #include "game/computer/ComputerManager.hpp"
 #include "game/feedback/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
+#include "game/player/InputScheme.hpp"
 #include "game/player/InteractionController.hpp"
+#include "game/player/MovementUI.hpp"
 #include "platform/Easing.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Scheduler.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
 
 namespace qm {
@@ -20,6 +23,9 @@ constexpr float kGap = 16.0f;
 constexpr float kMargin = 30.0f;
 // The money, energy and level badges fill the corner above; the buttons line up under them.
 constexpr float kTop = 300.0f;
+constexpr float kCrossArm = 22.0f; // canvas units end to end
+constexpr float kCrossWidth = 3.0f;
+constexpr glm::vec4 kCrossColor{1.0f, 1.0f, 1.0f, 0.85f};
 
 // Hands the dispatcher an object and uses it, as a tap on it would.
 void UseAtOnce(IInteractable& object) {
@@ -48,6 +54,24 @@ void OverlayUI::Awake() {
     computerStoreButton_->SetActive(false);
     albumButton_->SetActive(false);
     settingsButton_->SetActive(false);
+    AddCrosshair();
+}
+
+void OverlayUI::AddCrosshair() {
+    crosshair_ = &root_->AddChild<Widget>("Crosshair");
+    crosshair_->SetAnchor({0.5f, 0.5f});
+    crosshair_->SetPivot({0.5f, 0.5f});
+    crosshair_->SetSize({kCrossArm, kCrossArm});
+    // Drawn only: a press on the middle of the view must reach the world beneath.
+    crosshair_->SetRaycastTarget(false);
+    for (const glm::vec2 size : {glm::vec2(kCrossArm, kCrossWidth), glm::vec2(kCrossWidth, kCrossArm)}) {
+        auto& bar = crosshair_->AddChild<Image>("Bar");
+        bar.SetAnchor({0.5f, 0.5f});
+        bar.SetPivot({0.5f, 0.5f});
+        bar.SetSize(size);
+        bar.SetColor(kCrossColor);
+        bar.SetRaycastTarget(false);
+    }
 }
 
 Button& OverlayUI::AddButton(const char* name, const char* text, float x) {
@@ -73,6 +97,11 @@ void OverlayUI::Start() {
 }
 
 void OverlayUI::Update(float /*dt*/) {
+    const bool walking =
+        !InputScheme::ScreenTakesPointer(InteractionController::Instance(), MovementUI::Instance(), canvas_);
+    if (crosshair_->ActiveSelf() != walking) {
+        crosshair_->SetActive(walking);
+    }
     // Computers come and go with the furniture; the button follows whether one stands.
     const ComputerManager* computers = ComputerManager::Instance();
     const bool hasComputer = computers != nullptr && computers->GetAvailableComputer() != nullptr;

@@ -15,7 +15,8 @@ class Widget;
 
 // The permanent top overlay: the PC button (opens the order portal without walking to the
 // computer), the album and settings buttons, in the top-left group that other screens hide or
-// slide away. A button shows only once what it opens is there.
+// slide away. A button shows only once what it opens is there. A small crosshair marks the
+// middle of the view, where the player's ray and a mouse's click go, while the player walks.
 class OverlayUI : public Component, public SceneInstance<OverlayUI> {
 public:
     static constexpr float kSlideSeconds = 0.35f;
@@ -27,6 +28,7 @@ public:
     Button& AlbumButton() const { return *albumButton_; }
     Button& SettingsButton() const { return *settingsButton_; }
     Widget& TopLeft() const { return *topLeftRT_; }
+    Widget& Crosshair() const { return *crosshair_; }
 
     // The album object the album button opens, and the settings screen (set by their subsystems).
     void SetAlbum(IInteractable* album);
@@ -53,10 +55,12 @@ private:
     Button& AddButton(const char* name, const char* text, float x);
     void SlideTopLeft(float x, bool out);
     void SetModeRunning(bool running);
+    void AddCrosshair();
 
     Canvas& canvas_;
     Widget* root_ = nullptr;
     Widget* topLeftRT_ = nullptr;
+    Widget* crosshair_ = nullptr;
     Button* computerStoreButton_ = nullptr;
     Button* albumButton_ = nullptr;
     Button* settingsButton_ = nullptr;

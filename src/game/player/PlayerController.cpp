@@ -43,6 +43,7 @@ void PlayerController::Start() {
     forwardRotation_ = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
     if (const SaveController* save = SaveController::Instance()) {
         SetCameraRotateSensitivity(save->Settings.Sensitivity);
+        SetMouseSensitivity(save->Settings.MouseSensitivity);
     }
 }
 

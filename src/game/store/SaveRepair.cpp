@@ -630,6 +630,12 @@ int SaveRepair::RepairSettings(SettingsContainer& settings) {
                Num(s) + " is outside (0, " + Num(kMaxSensitivity) + "]; set to " + Num(defaults.Sensitivity));
         settings.Sensitivity = defaults.Sensitivity;
     }
+    const float mouse = settings.MouseSensitivity;
+    if (!std::isfinite(mouse) || mouse <= 0.0f || mouse > kMaxMouseSensitivity) {
+        Report("Settings.MouseSensitivity", Num(mouse) + " is outside (0, " + Num(kMaxMouseSensitivity) +
+                                                "]; set to " + Num(defaults.MouseSensitivity));
+        settings.MouseSensitivity = defaults.MouseSensitivity;
+    }
     ResetIfOutside("Settings.GraphicQuality", settings.GraphicQuality, 0, 3, defaults.GraphicQuality);
     ResetIfOutside("Settings.TargetFrameRate", settings.TargetFrameRate, 0, 2, defaults.TargetFrameRate);
     ResetIfOutside("Settings.ScreenResolution", settings.ScreenResolution, 0, 3, defaults.ScreenResolution);

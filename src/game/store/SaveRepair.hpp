@@ -42,6 +42,7 @@ public:
     static constexpr int kMaxStaff = 8; // cashiers, and restockers, a store can hire
     static constexpr float kMaxEventFee = 100.0f;
     static constexpr float kMaxSensitivity = 10.0f;
+    static constexpr float kMaxMouseSensitivity = 5.0f; // degrees per pixel
     static constexpr int kTutorialFinishedStep = 13;
 
     explicit SaveRepair(const Catalog& catalog, DecorCounts decor = {}, RepairLog* log = nullptr);

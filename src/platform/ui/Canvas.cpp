@@ -1,8 +1,8 @@
 #include "platform/ui/Canvas.hpp"
 
 #include "platform/input/TouchInput.hpp"
-#include "platform/ui/ScrollList.hpp"
 #include "platform/ui/TextInput.hpp"
+#include "platform/ui/WheelScrolled.hpp"
 
 #include <glm/geometric.hpp>
 
@@ -107,8 +107,8 @@ void Canvas::Wheel(const Scroll& scroll) const {
     // The innermost list around what the pointer is over scrolls; a wheel over anything else
     // (a plain panel, the world) does nothing.
     for (Widget* w = HitTest(ScreenToCanvas(scroll.position)); w != nullptr; w = w->Parent()) {
-        if (auto* list = dynamic_cast<ScrollList*>(w)) {
-            list->ScrollBy(scroll.lines);
+        if (auto* list = dynamic_cast<WheelScrolled*>(w)) {
+            list->ScrollByWheel(scroll.lines);
             return;
         }
     }

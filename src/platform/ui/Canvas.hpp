@@ -48,7 +48,8 @@ public:
     // Routes one pointer step and tells whether the widgets took it (the rest goes to the
     // world). A press on a widget keeps the pointer until it ends, wherever it moves.
     bool Pointer(int pointerId, TouchPhase phase, glm::vec2 screenPosition);
-    // Routes every touch of the frame, and every turn of the wheel to the list under it;
+    // Routes every touch of the frame, and every turn of the wheel to the list under it (the
+    // innermost WheelScrolled around the widget hit);
     // Consumed then tells which touches the widgets took.
     void DispatchTouches(const TouchInput& input);
     bool Consumed(int pointerId) const { return consumed_.count(pointerId) > 0; }

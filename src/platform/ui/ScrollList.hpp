@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/WheelScrolled.hpp"
 #include "platform/ui/Widget.hpp"
 
 #include <functional>
@@ -12,7 +13,7 @@ namespace qm {
 // once, plus one, and re-binds them to other items as the list scrolls. The list's own
 // rectangle is the viewport; item 0 sits at its top. Dragging the list scrolls it, also when
 // the drag starts on a button in a row.
-class ScrollList : public Widget {
+class ScrollList : public Widget, public WheelScrolled {
 public:
     // Adds one row widget to content (content.AddChild<…>) and returns it.
     using RowFactory = std::function<Widget&(Widget& content)>;
@@ -44,7 +45,7 @@ public:
     float MaxScrollOffset() const;
     void ScrollTo(float offset);
     // One turn of the wheel: lines > 0 scroll towards the top, each line a row.
-    void ScrollBy(float lines) { ScrollTo(offset_ - lines * rowHeight_); }
+    void ScrollByWheel(float lines) override { ScrollTo(offset_ - lines * rowHeight_); }
     // Puts the item at the top (or as near as the end allows).
     void ScrollToIndex(int index) { ScrollTo(static_cast<float>(index) * rowHeight_); }
 

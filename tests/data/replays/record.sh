@@ -7,11 +7,14 @@ set -euo pipefail
 here=$(dirname "$(realpath "$0")")
 
 # Played through X as a player would, at the window's own measured frame times: the key card is
-# dismissed, the sign is turned to open (customers come and go from then on), the computer orders
-# boxes (a drag of the list, the cart, the sponsor's discount, whose countdown runs on real frame
-# time), the boxes are delivered, the speed is doubled, then the keys walk, the mouse drags to
-# look and works the stick, E taps and holds, Esc leaves, and the other buttons click. Positions
-# are window pixels at 1280 x 720.
+# dismissed with Esc, the mouse turns the view (the cursor is captured while walking) to the sign
+# by the door and E turns it to open (customers come and go from then on), Tab frees the cursor
+# for the overlay's PC button, the computer orders boxes (a drag of the list, the cart, the
+# sponsor's discount, whose countdown runs on real frame time), the boxes are delivered, the speed
+# is doubled, Tab captures the cursor again, then the keys walk, the mouse looks, E taps and
+# holds, Esc leaves, the right button holds, the wheel turns, a click uses what the crosshair is
+# on, and with the cursor freed the mouse works the stick. Positions are window pixels at
+# 1280 x 720.
 click() {
     xdotool mousemove --window "$1" "$2" "$3" mousedown 1
     sleep 0.15
@@ -24,6 +27,10 @@ drag() { # window x y dx dy steps
     xdotool mouseup 1
     sleep 0.5
 }
+look() { # dx dy steps: the captured mouse moves, no button down
+    for _ in $(seq 1 "$3"); do xdotool mousemove_relative -- "$1" "$2"; sleep 0.03; done
+    sleep 0.3
+}
 play() {
     sleep 6
     local id
@@ -31,15 +38,15 @@ play() {
     xdotool windowactivate --sync "$id" 2>/dev/null || true
     xdotool windowfocus "$id"
     sleep 1
-    click "$id" 1033 524     # Got it
-    for _ in $(seq 1 11); do # turn left to the sign by the door
-        drag "$id" 1100 300 -10 0 20
-    done
-    drag "$id" 1100 300 10 0 10  # back a little: it hangs inside the glass, left of the door
+    xdotool key Escape       # the key card goes
+    sleep 0.5
+    look -10 0 35            # turn left to the sign: it hangs inside the glass, left of the door
     xdotool keydown w; sleep 1.6; xdotool keyup w
     sleep 0.5                # stand still before the sign, so the view finds it
     xdotool key e            # open the store: customers start to come
     sleep 1
+    xdotool key Tab          # the cursor is free for the overlay
+    sleep 0.3
     click "$id" 69 228 1.0   # PC
     click "$id" 1141 237     # add the first product to the cart
     click "$id" 1141 425     # and the third
@@ -47,9 +54,11 @@ play() {
     click "$id" 1151 149 1.0 # the cart
     click "$id" 760 618 4.5  # pay 25% less for the sponsor's 3 seconds; the order goes out
     click "$id" 927 55       # 2x speed
+    xdotool key Tab          # captured again: the mouse looks
+    sleep 0.3
     xdotool keydown w; sleep 1.2; xdotool keyup w
     xdotool keydown a; sleep 0.6; xdotool keyup a
-    drag "$id" 900 400 -8 2 20
+    look -3 1 9
     xdotool key e; sleep 0.5
     xdotool keydown e; sleep 0.8; xdotool keyup e
     sleep 0.5
@@ -57,9 +66,14 @@ play() {
     xdotool keydown s; sleep 0.8; xdotool keyup s
     xdotool click 3
     xdotool click 4
+    xdotool click 1
     sleep 0.5
+    xdotool key Tab
+    sleep 0.3
     drag "$id" 300 500 0 -6 15
     sleep 1
+    xdotool key Tab
+    sleep 0.3
     xdotool key e
 }
 if [[ "${1:-}" == "--play" ]]; then

@@ -329,3 +329,70 @@ TEST_F(PlayerTest, SetPositionAndRotationPutsTheBodyAndTheViewThere) {
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+struct MouseLookCase {
+    const char* name;
+    nlohmann::json savedSettings; // null keeps the new game's settings
+    glm::vec2 pixels;             // the captured mouse's movement, x right, y down
+    float yawChange;
+    float pitchChange;
+};
+
+void PrintTo(const MouseLookCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+using PlayerMouseLookCases = PlayerCases<MouseLookCase>;
+
+TEST_P(PlayerMouseLookCases, TheMouseTurnsByItsOwnSensitivityAndStopsWhenItStops) {
+    const MouseLookCase& c = GetParam();
+    if (!c.savedSettings.is_null()) {
+        TestScene::Options options;
+        options.save["Settings"] = c.savedSettings;
+        ASSERT_NO_FATAL_FAILURE(Begin(std::move(options)));
+    }
+    game->Frame();
+    const float yaw = Look(*game).Yaw();
+    const float pitch = Look(*game).Pitch();
+    Player().MouseLook(c.pixels);
+    game->Frame();
+    EXPECT_NEAR(Look(*game).Yaw() - yaw, c.yawChange, 1e-3f);
+    EXPECT_NEAR(Look(*game).Pitch() - pitch, c.pitchChange, 1e-3f);
+    game->Frame();
+    game->Frame();
+    EXPECT_NEAR(Look(*game).Yaw() - yaw, c.yawChange, 1e-3f) << "a mouse at rest turns nothing";
+    EXPECT_EQ(Player().GetTouchDeltaPos(), glm::vec2(0.0f)) << "the sway settles once the mouse stops";
+}
+
+// A new game turns 0.15 degrees per pixel of mouse: a half turn in 1,200 pixels, whatever the
+// finger's sensitivity. A saved value out of bounds, or none (an older save), gives the default.
+INSTANTIATE_TEST_SUITE_P(
+    Player, PlayerMouseLookCases,
+    ::testing::Values(
+        MouseLookCase{"HalfTurnIn1200Pixels", nullptr, {1200, 0}, -180.0f, 0.0f},
+        MouseLookCase{"DownLooksDown", nullptr, {0, 100}, 0.0f, -15.0f},
+        MouseLookCase{"FingerSensitivityLeavesTheMouseAlone", {{"Sensitivity", 2.0}}, {100, 0}, -15.0f, 0.0f},
+        MouseLookCase{"SavedMouseSensitivity", {{"MouseSensitivity", 0.3}}, {100, 0}, -30.0f, 0.0f},
+        MouseLookCase{
+            "OlderSaveWithoutIt", {{"Sensitivity", 0.25}, {"Music", false}}, {100, 0}, -15.0f, 0.0f},
+        MouseLookCase{"NegativeIsRepaired", {{"MouseSensitivity", -1.0}}, {100, 0}, -15.0f, 0.0f},
+        MouseLookCase{"HugeIsRepaired", {{"MouseSensitivity", 1000.0}}, {100, 0}, -15.0f, 0.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerTest, TheMouseTurnsOnTopOfAFingerDrag) {
+    game->Input().Press(kLookFinger, kLookPress);
+    game->Frame();
+    const float yaw = Look(*game).Yaw();
+    game->Input().Move(kLookFinger, kLookPress + glm::vec2(100.0f, 0.0f)); // 2.5 degrees
+    Player().MouseLook({10.0f, 0.0f});                                     // 1.5 degrees
+    game->Frame();
+    EXPECT_NEAR(Look(*game).Yaw() - yaw, -4.0f, 1e-3f);
+    game->Frame();
+    EXPECT_NEAR(Look(*game).Yaw() - yaw, -4.0f, 1e-3f) << "both at rest: the view stays";
+}
+
+} // namespace
+} // namespace qm

@@ -129,6 +129,7 @@ TEST_F(SaveControllerTest, NewGameStartsFromTheDefaults) {
     EXPECT_EQ(json(save.Settings), (json{{"Music", true},
                                          {"Sound", true},
                                          {"Sensitivity", 0.25},
+                                         {"MouseSensitivity", 0.15f},
                                          {"GraphicQuality", 2},
                                          {"TargetFrameRate", 1},
                                          {"ScreenResolution", 2}}));
