@@ -206,9 +206,11 @@ std::string UsageText() {
            "                      (--days N days, in memory unless --save-dir; --report writes HTML plots;\n"
            "                      --check checks the store's rules every game second, exit 1 if one breaks)\n"
            "  --help              show this text\n"
-           "In the window: WASD or the arrow keys walk, drag on the right half to look, drag on the\n"
-           "left half to walk with the stick, E, a left click or the wheel uses, holding E or the right\n"
-           "button holds, Esc leaves the current mode.\n";
+           "In the window: WASD or the arrow keys walk, the mouse looks (the cursor is captured while\n"
+           "walking), a left click or E uses what the crosshair is on, holding either (or the right\n"
+           "button) holds, Esc leaves the current mode, Tab frees the cursor for the on-screen buttons;\n"
+           "on a screen (the computer, the counter, prices) the cursor is free and the wheel scrolls.\n"
+           "A touch screen: drag on the right half to look, on the left half to walk, tap to use.\n";
 }
 
 std::string DefaultSaveDir() {
