@@ -156,17 +156,21 @@ float BoxPlacement::TopOver(const glm::vec2& lo, const glm::vec2& hi, bool& onKe
     return top;
 }
 
-bool BoxPlacement::TooHighOnAPile(const Solid& solid) const {
-    if (solid.hi.y <= kMaxStackHeight + kTolerance) {
-        return false;
-    }
-    bool supported = false;
+float BoxPlacement::PileBase(const Solid& solid) const {
+    float base = solid.lo.y;
     ForNear(solid.lo, solid.hi, [&](const Solid& other) {
-        supported =
-            supported || (other.lo.x < solid.hi.x && other.hi.x > solid.lo.x && other.lo.z < solid.hi.z &&
-                          other.hi.z > solid.lo.z && other.hi.y <= solid.centre.y);
+        const bool under = other.lo.x < solid.hi.x && other.hi.x > solid.lo.x && other.lo.z < solid.hi.z &&
+                           other.hi.z > solid.lo.z && other.hi.y <= solid.centre.y;
+        if (under) {
+            base = std::min(base, other.pileBase);
+        }
     });
-    return supported;
+    return base;
+}
+
+bool BoxPlacement::TooHighOnAPile(const Solid& solid) const {
+    // Measured from the pile's own bottom: two boxes on a table are no tower.
+    return solid.hi.y - solid.pileBase > kMaxStackHeight + kTolerance;
 }
 
 bool BoxPlacement::OnFloor(const glm::vec2& centre, const glm::vec2& half) const {
@@ -214,6 +218,7 @@ BoxPlacement::Result BoxPlacement::Place(const glm::vec3& size, const glm::vec3&
     }
     Solid saved = MakeSolid(position, rotation, half);
     saved.kept = true;
+    saved.pileBase = PileBase(saved);
     if (!Overlaps(MakeSolid(position, rotation, half - glm::vec3(kTolerance))) && !TooHighOnAPile(saved)) {
         Add(saved);
         return result;

@@ -53,6 +53,8 @@ private:
         glm::vec3 lo;
         glm::vec3 hi;
         bool kept = false; // where it was saved, rather than set down here
+        // The bottom of the pile of loose boxes it stands in: its own, or that of what holds it.
+        float pileBase = 0.0f;
     };
     using Cell = std::pair<int, int>;
     struct CellHash {
@@ -65,9 +67,11 @@ private:
     static Solid MakeSolid(const glm::vec3& centre, const glm::quat& rotation, const glm::vec3& half);
     // Overlaps a placed box, keeping keptClearance to the sides from boxes left where saved.
     bool Overlaps(const Solid& solid, float keptClearance = 0.0f) const;
-    // Standing on boxes placed before it, higher than a stack may grow: such a tower of loose
+    // Standing on boxes placed before it, in a pile taller than a stack may grow: such a tower of loose
     // boxes sways for ever instead of coming to rest.
     bool TooHighOnAPile(const Solid& solid) const;
+    // The bottom of the pile the box would stand in, from the placed boxes under it.
+    float PileBase(const Solid& solid) const;
     // The highest top of placed boxes over the footprint, or 0 (the floor); whether one of them
     // was left where it was saved.
     float TopOver(const glm::vec2& lo, const glm::vec2& hi, bool& onKept) const;

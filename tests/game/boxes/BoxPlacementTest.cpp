@@ -104,8 +104,11 @@ TEST(BoxPlacementTest, ATowerOfSavedBoxesIsCutDownToTheStackHeight) {
         EXPECT_LE(r.position.y + 0.1f, BoxPlacement::kMaxStackHeight + 1e-4f) << layer;
     }
     EXPECT_EQ(kept, 4);
-    // Alone up high (on a rack, say), a box stays where it was.
-    EXPECT_FALSE(placement.Place(kCube, {5.0f, 1.9f, 3.0f}, kUpright).moved);
+    // Alone up high (on a rack, say), a box stays where it was, and so does a short pile on it.
+    for (int layer = 0; layer < 3; ++layer) {
+        const glm::vec3 at{5.0f, 1.9f + 0.2f * static_cast<float>(layer), 3.0f};
+        EXPECT_FALSE(placement.Place(kCube, at, kUpright).moved) << layer;
+    }
 }
 
 TEST(BoxPlacementTest, MovedBoxesStayClearOfWhatStandsInTheRoom) {
