@@ -159,7 +159,7 @@ BENCHMARK(BM_LooseBoxesAtRestStep)
     ->Unit(benchmark::kMillisecond);
 
 // From the save to every box asleep: building the store, placing the boxes and the steps until
-// they rest.
+// they rest. 4,000 is the most loose boxes a save may hold.
 void BM_LooseBoxesLoadAndSettle(benchmark::State& state) {
     const auto save = SaveWithBoxes(static_cast<int>(state.range(0)), static_cast<Heap>(state.range(1)));
     int steps = 0;
@@ -180,7 +180,7 @@ BENCHMARK(BM_LooseBoxesLoadAndSettle)
     ->Args({1000, 0})
     ->Args({4000, 0})
     ->Args({3000, 1})
-    ->Args({10000, 1})
+    ->Args({4000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

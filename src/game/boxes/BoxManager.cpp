@@ -43,16 +43,31 @@ std::vector<BoxPlacement::Floor> OpenFloors(const Scene& scene) {
     return floors;
 }
 
+// Moved boxes keep this far from where the player starts and where deliveries arrive: a box
+// against the player would never rest, and one on the delivery spot would meet the next box.
+constexpr float kKeepAway = 0.9f;
+
 BoxPlacement::WorldClear ClearOfTheWorld(Scene& scene) {
     PhysicsWorld* world = PhysicsWorld::Find(scene);
-    if (world == nullptr) {
-        return {};
+    std::vector<glm::vec2> keepAway;
+    if (const StoreLayout* layout = scene.GetService<const StoreLayout>()) {
+        keepAway = {{layout->points.playerSpawn.x, layout->points.playerSpawn.z},
+                    {layout->points.deliveryPoint.x, layout->points.deliveryPoint.z}};
     }
-    world->SyncTransforms();
-    return [world](const glm::vec3& centre, const glm::vec3& half) {
+    if (world != nullptr) {
+        world->SyncTransforms();
+    }
+    return [world, keepAway](const glm::vec3& centre, const glm::vec3& half) {
+        const glm::vec2 at(centre.x, centre.z);
+        const float reach = kKeepAway + std::max(half.x, half.z);
+        if (std::any_of(keepAway.begin(), keepAway.end(),
+                        [&](const glm::vec2& p) { return glm::distance(at, p) < reach; })) {
+            return false;
+        }
         // A hair smaller, so that the floor the box stands on does not count.
         const glm::vec3 inner = half - glm::vec3(BoxPlacement::kTolerance);
-        return world->OverlapBox(centre, inner, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)).empty();
+        return world == nullptr ||
+               world->OverlapBox(centre, inner, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)).empty();
     };
 }
 

@@ -59,6 +59,21 @@ bool Intersect(const glm::mat3& axesA, const glm::vec3& halfA, const glm::mat3& 
     return true;
 }
 
+// Moved boxes stand in blocks of kBlock by kBlock stacks with an aisle between blocks, wider
+// than the physics' reach for pairing bodies: a block sways and comes to rest on its own instead
+// of the whole floor of boxes waiting for its last box to keep still.
+constexpr int kBlock = 3;
+constexpr float kAisle = 0.16f;
+
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+
+// The offset of the i-th place from the spot along one axis; the spot's block is centred on it.
+float Along(int i, float step) {
+    return static_cast<float>(i) * step + static_cast<float>(FloorDiv(i + kBlock / 2, kBlock)) * kAisle;
+}
+
 // The cells of one ring around the centre, in a fixed order, until one takes the box.
 template <typename Try>
 bool ForRing(int ring, Try attempt) {
@@ -115,39 +130,47 @@ void BoxPlacement::ForNear(const glm::vec3& lo, const glm::vec3& hi, Visit visit
     }
 }
 
-bool BoxPlacement::Overlaps(const Solid& solid) const {
+bool BoxPlacement::Overlaps(const Solid& solid, float keptClearance) const {
+    const glm::vec3 wide(keptClearance, 0.0f, keptClearance);
     bool hit = false;
-    ForNear(solid.lo, solid.hi, [&](const Solid& other) {
-        if (hit || glm::any(glm::lessThan(solid.hi, other.lo)) ||
-            glm::any(glm::lessThan(other.hi, solid.lo))) {
+    ForNear(solid.lo - wide, solid.hi + wide, [&](const Solid& other) {
+        const glm::vec3 grow = other.kept ? wide : glm::vec3(0.0f);
+        if (hit || glm::any(glm::lessThan(solid.hi + grow, other.lo)) ||
+            glm::any(glm::lessThan(other.hi, solid.lo - grow))) {
             return;
         }
-        hit = Intersect(solid.axes, solid.half, other.axes, other.half, other.centre - solid.centre);
+        hit = Intersect(solid.axes, solid.half + grow, other.axes, other.half, other.centre - solid.centre);
     });
     return hit;
 }
 
-float BoxPlacement::TopOver(const glm::vec2& lo, const glm::vec2& hi) const {
+float BoxPlacement::TopOver(const glm::vec2& lo, const glm::vec2& hi, bool& onKept) const {
     float top = 0.0f;
+    onKept = false;
     ForNear({lo.x, 0.0f, lo.y}, {hi.x, 0.0f, hi.y}, [&](const Solid& other) {
         if (other.lo.x < hi.x && other.hi.x > lo.x && other.lo.z < hi.y && other.hi.z > lo.y) {
             top = std::max(top, other.hi.y);
+            onKept = onKept || other.kept;
         }
     });
     return top;
 }
 
-bool BoxPlacement::TooHighOnAPile(const Solid& solid) const {
-    if (solid.hi.y <= kMaxStackHeight) {
-        return false;
-    }
-    bool supported = false;
+float BoxPlacement::PileBase(const Solid& solid) const {
+    float base = solid.lo.y;
     ForNear(solid.lo, solid.hi, [&](const Solid& other) {
-        supported =
-            supported || (other.lo.x < solid.hi.x && other.hi.x > solid.lo.x && other.lo.z < solid.hi.z &&
-                          other.hi.z > solid.lo.z && other.hi.y <= solid.centre.y);
+        const bool under = other.lo.x < solid.hi.x && other.hi.x > solid.lo.x && other.lo.z < solid.hi.z &&
+                           other.hi.z > solid.lo.z && other.hi.y <= solid.centre.y;
+        if (under) {
+            base = std::min(base, other.pileBase);
+        }
     });
-    return supported;
+    return base;
+}
+
+bool BoxPlacement::TooHighOnAPile(const Solid& solid) const {
+    // Measured from the pile's own bottom: two boxes on a table are no tower.
+    return solid.hi.y - solid.pileBase > kMaxStackHeight + kTolerance;
 }
 
 bool BoxPlacement::OnFloor(const glm::vec2& centre, const glm::vec2& half) const {
@@ -164,14 +187,20 @@ bool BoxPlacement::TryAt(const glm::vec2& at, const glm::vec3& half, Result& res
         return false;
     }
     const glm::vec2 inner = flat - glm::vec2(kTolerance);
-    const float base = TopOver(at - inner, at + inner);
+    bool onKept = false;
+    const float base = TopOver(at - inner, at + inner, onKept);
+    if (onKept) {
+        return false; // a saved box may still settle; and it would join the moved ones to it
+    }
     const float y = base + (base > 0.0f ? kLift : 0.0f) + half.y;
     if (y + half.y > kMaxStackHeight) {
         return false;
     }
     const glm::vec3 centre(at.x, y, at.y);
-    const Solid solid = MakeSolid(centre, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), half - glm::vec3(kTolerance));
-    if (Overlaps(solid) || (worldClear_ && !worldClear_(centre, half))) {
+    // A moved box is set clear of every neighbour, not pressed into it as a saved one may be.
+    const glm::vec3 clearance(0.25f * kGap, 0.0f, 0.25f * kGap);
+    const Solid solid = MakeSolid(centre, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), half + clearance);
+    if (Overlaps(solid, kAisle) || (worldClear_ && !worldClear_(centre, half))) {
         return false;
     }
     result = {centre, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), true};
@@ -182,22 +211,29 @@ BoxPlacement::Result BoxPlacement::Place(const glm::vec3& size, const glm::vec3&
                                          const glm::quat& rotation) {
     const glm::vec3 half = 0.5f * size;
     Result result{position, rotation, false};
-    const Solid saved = MakeSolid(position, rotation, half);
+    // Far off places are the caller's to refuse; here they are only kept out of the lattice.
+    constexpr float kFar = 1e5f;
+    if (!(std::abs(position.x) < kFar && std::abs(position.y) < kFar && std::abs(position.z) < kFar)) {
+        return result;
+    }
+    Solid saved = MakeSolid(position, rotation, half);
+    saved.kept = true;
+    saved.pileBase = PileBase(saved);
     if (!Overlaps(MakeSolid(position, rotation, half - glm::vec3(kTolerance))) && !TooHighOnAPile(saved)) {
         Add(saved);
         return result;
     }
-    // A grid of the box's own footprint, centred on its saved spot, searched ring by ring.
+    // One lattice of blocks for all boxes of a footprint, so that piles saved on different
+    // spots keep their aisles; searched ring by ring from the place nearest the saved spot.
     const float step = std::max(size.x, size.z) + kGap;
-    const auto key = std::make_tuple(static_cast<int>(std::floor(position.x / step)),
-                                     static_cast<int>(std::floor(position.z / step)),
-                                     static_cast<int>(std::lround(step * 1000.0f)));
+    const float pitch = step + kAisle / static_cast<float>(kBlock);
+    const int i0 = static_cast<int>(std::lround(position.x / pitch));
+    const int j0 = static_cast<int>(std::lround(position.z / pitch));
+    const auto key = std::make_tuple(i0, j0, static_cast<int>(std::lround(step * 1000.0f)));
     int& first = firstRing_.try_emplace(key, 0).first->second;
-    const glm::vec2 origin(position.x, position.z);
     for (int ring = first; ring <= kMaxRings; ++ring) {
         const bool found = ForRing(ring, [&](int i, int j) {
-            const glm::vec2 at = origin + step * glm::vec2(static_cast<float>(i), static_cast<float>(j));
-            return TryAt(at, half, result);
+            return TryAt(glm::vec2(Along(i0 + i, step), Along(j0 + j, step)), half, result);
         });
         if (found) {
             first = ring;
@@ -207,7 +243,7 @@ BoxPlacement::Result BoxPlacement::Place(const glm::vec3& size, const glm::vec3&
     }
     // Nowhere on an open floor near it: it goes back where it was saved, as before.
     first = kMaxRings + 1;
-    Add(MakeSolid(position, rotation, half));
+    Add(saved);
     return {position, rotation, false};
 }
 

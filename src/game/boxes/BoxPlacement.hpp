@@ -37,7 +37,7 @@ public:
     // Room left between boxes set side by side, and how high a stack may grow: a pile the
     // player can still reach and that stands without tipping.
     static constexpr float kGap = 0.01f;
-    static constexpr float kMaxStackHeight = 1.2f;
+    static constexpr float kMaxStackHeight = 0.8f;
     // Rings of the search around a spot: far enough to reach across the largest store.
     static constexpr int kMaxRings = 400;
 
@@ -52,6 +52,9 @@ private:
         glm::vec3 half;
         glm::vec3 lo;
         glm::vec3 hi;
+        bool kept = false; // where it was saved, rather than set down here
+        // The bottom of the pile of loose boxes it stands in: its own, or that of what holds it.
+        float pileBase = 0.0f;
     };
     using Cell = std::pair<int, int>;
     struct CellHash {
@@ -62,12 +65,16 @@ private:
     };
 
     static Solid MakeSolid(const glm::vec3& centre, const glm::quat& rotation, const glm::vec3& half);
-    bool Overlaps(const Solid& solid) const;
-    // Standing on boxes placed before it, higher than a stack may grow: such a tower of loose
+    // Overlaps a placed box, keeping keptClearance to the sides from boxes left where saved.
+    bool Overlaps(const Solid& solid, float keptClearance = 0.0f) const;
+    // Standing on boxes placed before it, in a pile taller than a stack may grow: such a tower of loose
     // boxes sways for ever instead of coming to rest.
     bool TooHighOnAPile(const Solid& solid) const;
-    // The highest top of placed boxes over the footprint, or 0 (the floor).
-    float TopOver(const glm::vec2& lo, const glm::vec2& hi) const;
+    // The bottom of the pile the box would stand in, from the placed boxes under it.
+    float PileBase(const Solid& solid) const;
+    // The highest top of placed boxes over the footprint, or 0 (the floor); whether one of them
+    // was left where it was saved.
+    float TopOver(const glm::vec2& lo, const glm::vec2& hi, bool& onKept) const;
     bool OnFloor(const glm::vec2& centre, const glm::vec2& half) const;
     bool TryAt(const glm::vec2& at, const glm::vec3& half, Result& result);
     template <typename Visit>

@@ -46,10 +46,13 @@ glm::vec3 Point(Fields& f, const std::string& key, const Json& j) {
     f.Check(j.is_array() && j.size() == 3 &&
                 std::all_of(j.begin(), j.end(), [](const Json& v) { return v.is_number(); }),
             key, what);
-    const glm::vec3 p(f.InRange(key, j[0].get<float>(), -kMaxCoordinate, kMaxCoordinate),
-                      f.InRange(key, j[1].get<float>(), 0.0f, kMaxCeilingHeight),
-                      f.InRange(key, j[2].get<float>(), -kMaxCoordinate, kMaxCoordinate));
-    return p;
+    const auto axis = [&](const Json& v, float min, float max) {
+        // Held to float range first: a number past it has no float to be.
+        const double d = std::clamp(v.get<double>(), -1e30, 1e30);
+        return f.InRange(key, static_cast<float>(d), min, max);
+    };
+    return {axis(j[0], -kMaxCoordinate, kMaxCoordinate), axis(j[1], 0.0f, kMaxCeilingHeight),
+            axis(j[2], -kMaxCoordinate, kMaxCoordinate)};
 }
 
 glm::vec3 Point(Fields& f, const char* key) {

@@ -95,7 +95,8 @@ bool KnownComponent(std::string_view component) {
 
 float Number(const CatalogFields& f, const std::string& key, const Json& v, const TuningRule& rule) {
     f.Check(v.is_number(), key, "must be a number");
-    const double d = v.get<double>();
+    // Held to float range first: a number past it has no float to be.
+    const double d = std::clamp(v.get<double>(), -1e30, 1e30);
     f.Check(d >= rule.min && d <= rule.max, key,
             "must lie in " + Num(rule.min) + ".." + Num(rule.max) + " (" + Num(static_cast<float>(d)) + ")");
     return static_cast<float>(d);

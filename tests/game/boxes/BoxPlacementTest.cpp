@@ -103,9 +103,12 @@ TEST(BoxPlacementTest, ATowerOfSavedBoxesIsCutDownToTheStackHeight) {
         kept += r.moved ? 0 : 1;
         EXPECT_LE(r.position.y + 0.1f, BoxPlacement::kMaxStackHeight + 1e-4f) << layer;
     }
-    EXPECT_EQ(kept, 6);
-    // Alone up high (on a rack, say), a box stays where it was.
-    EXPECT_FALSE(placement.Place(kCube, {5.0f, 1.9f, 3.0f}, kUpright).moved);
+    EXPECT_EQ(kept, 4);
+    // Alone up high (on a rack, say), a box stays where it was, and so does a short pile on it.
+    for (int layer = 0; layer < 3; ++layer) {
+        const glm::vec3 at{5.0f, 1.9f + 0.2f * static_cast<float>(layer), 3.0f};
+        EXPECT_FALSE(placement.Place(kCube, at, kUpright).moved) << layer;
+    }
 }
 
 TEST(BoxPlacementTest, MovedBoxesStayClearOfWhatStandsInTheRoom) {
@@ -121,16 +124,18 @@ TEST(BoxPlacementTest, MovedBoxesStayClearOfWhatStandsInTheRoom) {
 }
 
 TEST(BoxPlacementTest, WhenTheFloorIsFullTheRestGoBackWhereTheyWereSaved) {
-    const std::vector<BoxPlacement::Floor> closet = {{{0.0f, 0.0f}, {0.5f, 0.5f}}};
+    // Room for one stack, away from the spot the boxes were saved on.
+    const std::vector<BoxPlacement::Floor> closet = {{{0.0f, 0.0f}, {1.0f, 1.0f}}};
     BoxPlacement placement(closet, {});
-    const std::vector<BoxPlacement::Result> placed = PlaceOnOneSpot(placement, 10, {0.25f, 0.1f, 0.25f});
-    // One column of five fits (0.2 m boxes up to 1.2 m); the rest cannot be placed.
+    const glm::vec3 spot{3.0f, 0.1f, 3.0f};
+    const std::vector<BoxPlacement::Result> placed = PlaceOnOneSpot(placement, 10, spot);
     int moved = 0;
     for (const BoxPlacement::Result& r : placed) {
         moved += r.moved ? 1 : 0;
+        EXPECT_TRUE(r.moved || r.position == spot);
     }
-    EXPECT_EQ(moved, 4);
-    EXPECT_EQ(placed.back().position, glm::vec3(0.25f, 0.1f, 0.25f));
+    // Three 0.2 m boxes stack under the stack height.
+    EXPECT_EQ(moved, 3);
 }
 
 // In the store: loose boxes saved on one spot come back spread out and soon rest.
