@@ -1,6 +1,5 @@
 #include "game/ads/AdsManager.hpp"
 #include "game/computer/ComputerTesting.hpp"
-#include "game/customers/CustomerController.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/daycycle/SpeedUpTimeController.hpp"
 #include "game/daycycle/StoreStatus.hpp"
@@ -10,7 +9,6 @@
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
 #include "game/statistics/DaySummaryUI.hpp"
-#include "platform/ui/Canvas.hpp"
 #include "platform/ui/FadeGroup.hpp"
 #include "support/ScreenAudit.hpp"
 
