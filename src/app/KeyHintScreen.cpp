@@ -22,6 +22,8 @@ constexpr const char* kRows[][2] = {
     {"Hold click / E, right button", "hold: lift, pick up"},
     {"Esc", "leave; a lifted piece goes back"},
     {"Tab", "free the mouse for buttons"},
+    {"Box: hold click / right", "stock / take; F open, G throw"},
+    {"Moving: click / right, R", "set down / turn; G throw"},
     {"Wheel", "scroll a list"},
     {"Touch: right / left half", "look / walk"},
     {"Gamepad sticks", "walk and look"},

@@ -176,6 +176,7 @@ void BoxInteraction::OpenBox() {
     }
     box->Open();
     PlayCue(AudioName::Interact);
+    OnLidChanged.Raise();
 }
 
 void BoxInteraction::CloseBox() {
@@ -186,6 +187,7 @@ void BoxInteraction::CloseBox() {
     box->Close();
     SetCurrentDisplaySlot(nullptr);
     PlayCue(AudioName::Interact);
+    OnLidChanged.Raise();
 }
 
 // ---- placing and taking -------------------------------------------------------------------
