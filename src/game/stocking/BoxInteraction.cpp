@@ -171,7 +171,8 @@ void BoxInteraction::SetCurrentTrashBin(TrashBin* bin) {
 
 void BoxInteraction::OpenBox() {
     Box* box = HeldBox();
-    if (box == nullptr || box->IsOpen()) {
+    // A lid still swinging takes no new order: nothing changes, so nothing is played or told.
+    if (box == nullptr || box->IsOpen() || box->InAnimation()) {
         return;
     }
     box->Open();
@@ -181,7 +182,7 @@ void BoxInteraction::OpenBox() {
 
 void BoxInteraction::CloseBox() {
     Box* box = HeldBox();
-    if (box == nullptr || !box->IsOpen()) {
+    if (box == nullptr || !box->IsOpen() || box->InAnimation()) {
         return;
     }
     box->Close();

@@ -232,6 +232,11 @@ TEST_F(BoxMouseSceneTest, TheLidKeyOpensAndClosesAndTheScreensButtonsFollow) {
     EXPECT_TRUE(box.IsOpen());
     EXPECT_FALSE(player.Ui().OpenButton().ActiveSelf());
     EXPECT_TRUE(player.Ui().CloseButton().ActiveSelf());
+    const int cues = player.CuePlays(AudioName::Interact);
+    mouse.Key(&ControlState::openCarried); // again while the lid still swings open
+    EXPECT_TRUE(box.IsOpen());
+    EXPECT_EQ(player.CuePlays(AudioName::Interact), cues) << "a lid that cannot close yet makes no sound";
+    EXPECT_TRUE(player.Ui().CloseButton().ActiveSelf());
     game.RunFor(0.6f); // the lid finishes opening
     mouse.Key(&ControlState::openCarried);
     EXPECT_FALSE(box.IsOpen());
