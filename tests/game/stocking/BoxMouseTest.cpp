@@ -214,13 +214,17 @@ TEST_F(BoxMouseSceneTest, ALeftHoldBegunAwayFromASlotStartsNoRepeat) {
     EXPECT_EQ(slot.GetProductCount(), 1);
 }
 
-TEST_F(BoxMouseSceneTest, ALeftClickOnARackSlotStoresTheBox) {
+TEST_F(BoxMouseSceneTest, ALeftPressOnARackSlotStoresTheBoxAndKeptDownLiftsNothing) {
     StorageSlot& rackSlot = player.RackSlot();
     Box& box = player.PickUp(BoxSize::_15x15x15, test::kVelvet, false);
     player.LookAt(rackSlot);
     ASSERT_EQ(player.Unit().CurrentStorageSlot(), &rackSlot);
-    mouse.Hold(false, 0.1f);
+    // Kept down well past the hold time: the rack the box went onto, now under the crosshair,
+    // is not lifted by the press that stored the box.
+    mouse.Hold(false, 2.0f);
+    game.RunFor(0.3f);
     EXPECT_EQ(box.CurrentStorageSlot(), &rackSlot);
+    EXPECT_EQ(player.Unit().HeldBox(), nullptr);
     EXPECT_FALSE(InteractionController::Instance()->InInteraction());
     EXPECT_FALSE(player.Ui().IsShown());
 }
