@@ -1,5 +1,6 @@
 #include "platform/input/TouchInput.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/TextInput.hpp"
 #include "render/SdlInput.hpp"
 
 #include <SDL.h>
@@ -223,6 +224,12 @@ TEST_F(SdlInputMouseTest, TheCarryingKeysLastTheFrameTheyWerePressedIn) {
         SDL_Event repeat = Key(c.key, true);
         repeat.key.repeat = 1;
         EXPECT_FALSE(Frame(false, {repeat}).*c.flag) << "the key's own repeat is no new press";
+        Frame(false, {Key(c.key, false)});
+    }
+    // A price being typed takes the letters: "R" is no turn there.
+    canvas.SetFocus(&canvas.AddChild<TextInput>("Price"));
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Frame(false, {Key(c.key, true)}).*c.flag) << SDL_GetScancodeName(c.key);
         Frame(false, {Key(c.key, false)});
     }
 }
