@@ -84,6 +84,10 @@ Outcome Stock(const StockCase& c, Way way) {
     EXPECT_EQ(player.Unit().CurrentDisplaySlot(), &slot);
     const std::size_t toastsBefore = game.Toasts().size();
     const int errorsBefore = player.CuePlays(AudioName::Error);
+    std::vector<double> movedAt;
+    const auto moved = [&] { movedAt.push_back(game.GetScene().GetTime().time); };
+    Subscription placed = player.Unit().OnProductPlaced.Subscribe(moved);
+    Subscription taken = player.Unit().OnProductTaken.Subscribe(moved);
     constexpr float kHeld = 1.2f; // room for eight repeats
     if (way == Way::Button) {
         Button& control = c.take ? player.Ui().TakeButton() : player.Ui().PlaceButton();
@@ -101,6 +105,12 @@ Outcome Stock(const StockCase& c, Way way) {
         out.toasts.push_back(game.Toasts()[k].message);
     }
     out.errorCues = player.CuePlays(AudioName::Error) - errorsBefore;
+    for (std::size_t k = 1; k < movedAt.size(); ++k) {
+        EXPECT_GE(movedAt[k] - movedAt[k - 1], BoxInteraction::TIME_FOR_PLACE_TAKE - 1e-4)
+            << "one item a repeat";
+        EXPECT_LE(movedAt[k] - movedAt[k - 1],
+                  BoxInteraction::TIME_FOR_PLACE_TAKE + TestScene::kFrame + 1e-4);
+    }
     EXPECT_FALSE(player.Unit().HoldingToPlace() || player.Unit().HoldingToTake()) << "the release stops it";
     return out;
 }
