@@ -209,6 +209,8 @@ std::string UsageText() {
            "In the window: WASD or the arrow keys walk, the mouse looks (the cursor is captured while\n"
            "walking), a left click or E uses what the crosshair is on, holding either (or the right\n"
            "button) holds, Esc leaves the current mode, Tab frees the cursor for the on-screen buttons;\n"
+           "carrying a box the held left button stocks the aimed slot and the right one takes, F opens\n"
+           "or closes it, G throws; moving a piece a left click sets it down, right click or R turns it;\n"
            "on a screen (the computer, the counter, prices) the cursor is free and the wheel scrolls.\n"
            "A touch screen: drag on the right half to look, on the left half to walk, tap to use.\n";
 }

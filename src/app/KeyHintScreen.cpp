@@ -13,7 +13,6 @@
 namespace qm {
 
 namespace {
-constexpr float kRowHeight = 48.0f;
 // Keys first, then the fingers and the gamepad.
 constexpr const char* kRows[][2] = {
     {"W A S D / arrows", "walk"},
@@ -22,15 +21,20 @@ constexpr const char* kRows[][2] = {
     {"Hold click / E, right button", "hold: lift, pick up"},
     {"Esc", "leave; a lifted piece goes back"},
     {"Tab", "free the mouse for buttons"},
+    {"Box: hold click / right", "stock / take; F open, G throw"},
+    {"Moving: click / right, R", "set down / turn; G throw"},
     {"Wheel", "scroll a list"},
     {"Touch: right / left half", "look / walk"},
     {"Gamepad sticks", "walk and look"},
     {"Gamepad A / X / B", "use / hold / leave"},
 };
 constexpr int kRowCount = static_cast<int>(sizeof(kRows) / sizeof(kRows[0]));
-// Rows beyond the first six grow the card upwards only, so "Got it" stays where it always was.
-constexpr float kExtraRowsHeight = static_cast<float>(kRowCount - 6) * kRowHeight;
-constexpr glm::vec2 kPanelSize{800.0f, 204.0f + 6.0f * kRowHeight + kExtraRowsHeight};
+// The rows share a card of one height, so it stays clear of the clock and the speed button at
+// the top, and its bottom (with "Got it") stays where it always was.
+constexpr float kRowsHeight = 480.0f;
+constexpr float kRowHeight = kRowsHeight / static_cast<float>(kRowCount);
+constexpr glm::vec2 kPanelSize{800.0f, 204.0f + kRowsHeight};
+constexpr float kBottomBelowMiddle = 286.0f;
 constexpr float kKeyColumn = 390.0f;
 constexpr const char* kKeyColor = "#FFD27A";
 } // namespace
@@ -42,7 +46,7 @@ void KeyHintScreen::Awake() {
     root_ = &canvas_.AddChild<FadeGroup>("KeyHint");
     root_->SetAnchor({1.0f, 0.5f});
     root_->SetPivot({1.0f, 0.5f});
-    root_->SetAnchoredPosition({-40.0f, -40.0f + kExtraRowsHeight * 0.5f});
+    root_->SetAnchoredPosition({-40.0f, kPanelSize.y * 0.5f - kBottomBelowMiddle});
     root_->SetSize(kPanelSize);
 
     auto& panel = root_->AddChild<Image>("Panel");

@@ -16,6 +16,15 @@ struct ControlState {
     bool interactHold = false;
     bool leave = false; // leave the current mode
     bool toggleFullscreen = false;
+    // The mouse's buttons while the cursor is captured, true every frame they are down: what
+    // the player carries uses them (the left one stocks or sets down, the right one takes or turns).
+    bool primaryHeld = false;
+    bool secondaryHeld = false;
+    // Keys pressed this frame for what is carried: open or close the box, throw it or the piece,
+    // turn the piece.
+    bool openCarried = false;
+    bool throwCarried = false;
+    bool rotateCarried = false;
 
     // Clears what lasts only the frame it happened in.
     void BeginFrame() {
@@ -26,6 +35,11 @@ struct ControlState {
         interactHold = false;
         leave = false;
         toggleFullscreen = false;
+        primaryHeld = false;
+        secondaryHeld = false;
+        openCarried = false;
+        throwCarried = false;
+        rotateCarried = false;
     }
 };
 

@@ -103,6 +103,12 @@ void SdlInput::Key(const SDL_KeyboardEvent& key, Canvas& canvas, ControlState& c
         controls.toggleFullscreen = true;
     } else if (code == SDL_SCANCODE_TAB) {
         freed_ = !freed_; // takes effect with the next frame's scheme
+    } else if (code == SDL_SCANCODE_F) {
+        controls.openCarried = true;
+    } else if (code == SDL_SCANCODE_G) {
+        controls.throwCarried = true;
+    } else if (code == SDL_SCANCODE_R) {
+        controls.rotateCarried = true;
     }
 }
 
@@ -175,7 +181,7 @@ void SdlInput::Mouse(const SDL_Event& event, TouchInput& touches, glm::vec2 wind
             touches.Release(kMouseFinger, captured_ ? mouseAt_ : at);
         }
     } else if (b.button == SDL_BUTTON_RIGHT) {
-        holdButton_ = down;
+        rightDown_ = down;
     }
 }
 
@@ -254,6 +260,7 @@ void SdlInput::LoseFocus(TouchInput& touches) {
     held_.clear();
     interactDown_ = false;
     holdButton_ = false;
+    rightDown_ = false;
     mouseDown_ = false;
 }
 
@@ -290,7 +297,10 @@ void SdlInput::EndFrame(float deltaSeconds, const Canvas& canvas, ControlState& 
     if (interactDown_) {
         interactSeconds_ += deltaSeconds;
     }
-    controls.interactHold |= holdButton_ || (interactDown_ && interactSeconds_ >= kHoldSeconds);
+    controls.interactHold |= holdButton_ || rightDown_ || (interactDown_ && interactSeconds_ >= kHoldSeconds);
+    // Only the captured mouse's buttons mean the crosshair; a freed cursor's click is on its pixel.
+    controls.primaryHeld |= captured_ && mouseDown_;
+    controls.secondaryHeld |= captured_ && rightDown_;
     glm::vec2 move = typing ? glm::vec2(0.0f) : KeyboardMove();
     move += Stick(SDL_CONTROLLER_AXIS_LEFTX, SDL_CONTROLLER_AXIS_LEFTY);
     const float length = glm::length(move);

@@ -23,7 +23,9 @@ class TouchInput;
 //   kMouseFinger pressed on its down and released on its up at the centre of the window, where
 //   the crosshair is: a quick click is a tap, a press kept down is a hold, by the gesture of what
 //   is looked at. The right button held is the hold control (ControlState::interactHold). The
-//   wheel does nothing.
+//   wheel does nothing. Both buttons held are also ControlState::primaryHeld / secondaryHeld,
+//   which what is carried uses: the left one stocks a box into the aimed slot (or sets a moved
+//   piece down), the right one takes from the slot (or turns the piece).
 // - A screen (a mode whose canvas the player clicks): the cursor is free and shown. The left
 //   button is the touch kMouseFinger pressed on down, moved on motion while down and released on
 //   up, at the cursor's pixel. The wheel scrolls the list under the cursor (a Scroll at the
@@ -31,7 +33,8 @@ class TouchInput;
 // Tab frees the captured cursor while walking, so the overlay's and the carrying modes' buttons
 // can be clicked, and captures it again; a screen's scheme does not change with it.
 // Keys, in every scheme: W A S D or arrows walk, E taps (held past kHoldSeconds it holds),
-// Esc leaves the current mode (ControlState::leave), F11 toggles full screen. While a text field
+// Esc leaves the current mode (ControlState::leave), F11 toggles full screen; F opens or closes a
+// carried box, G throws what is carried, R turns a moved piece. While a text field
 // has the focus the keys edit it instead. A gamepad: left stick walks, right stick looks, A taps
 // and holds like E, X holds, B leaves.
 class SdlInput {
@@ -74,7 +77,8 @@ private:
     int nextFinger_ = 1;
     bool interactDown_ = false;
     float interactSeconds_ = 0.0f;
-    bool holdButton_ = false;
+    bool holdButton_ = false; // the gamepad's hold button
+    bool rightDown_ = false;
     bool screenScheme_ = false;
     bool freed_ = false;    // Tab let the cursor go while walking
     bool captured_ = false; // what the cursor is now

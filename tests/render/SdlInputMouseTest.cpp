@@ -1,5 +1,6 @@
 #include "platform/input/TouchInput.hpp"
 #include "platform/ui/Canvas.hpp"
+#include "platform/ui/TextInput.hpp"
 #include "render/SdlInput.hpp"
 
 #include <SDL.h>
@@ -170,6 +171,66 @@ TEST_F(SdlInputMouseTest, TheRightButtonHoldsAndEscapeLeavesInEitherScheme) {
         EXPECT_TRUE(Frame(screen, {Key(SDL_SCANCODE_ESCAPE, true)}).leave) << screen;
         Frame(screen, {Key(SDL_SCANCODE_ESCAPE, false)});
         EXPECT_FALSE(Mouse()) << "neither makes a touch";
+    }
+}
+
+TEST_F(SdlInputMouseTest, TheCapturedButtonsAreHeldForWhatIsCarriedAndAFreedCursorsAreNot) {
+    struct Case {
+        const char* name;
+        bool screen;
+        bool freed;
+        bool carryingButtons;
+    };
+    for (const Case& c :
+         {Case{"walking, captured", false, false, true}, Case{"walking, freed by Tab", false, true, false},
+          Case{"a screen", true, false, false}}) {
+        if (c.freed) {
+            Frame(c.screen, {Key(SDL_SCANCODE_TAB, true), Key(SDL_SCANCODE_TAB, false)});
+        }
+        const ControlState left = Frame(c.screen, {MouseButton(SDL_BUTTON_LEFT, true, 30, 40)});
+        EXPECT_EQ(left.primaryHeld, c.carryingButtons) << c.name;
+        EXPECT_FALSE(left.secondaryHeld) << c.name;
+        EXPECT_TRUE(Mouse()) << c.name << ": the left button is still the touch it always was";
+        EXPECT_EQ(Frame(c.screen, {}).primaryHeld, c.carryingButtons) << c.name << ": held on";
+        EXPECT_FALSE(Frame(c.screen, {MouseButton(SDL_BUTTON_LEFT, false, 30, 40)}).primaryHeld) << c.name;
+
+        const ControlState right = Frame(c.screen, {MouseButton(SDL_BUTTON_RIGHT, true, 30, 40)});
+        EXPECT_EQ(right.secondaryHeld, c.carryingButtons) << c.name;
+        EXPECT_TRUE(right.interactHold) << c.name << ": the right button still holds";
+        EXPECT_FALSE(right.primaryHeld) << c.name;
+        EXPECT_EQ(Frame(c.screen, {}).secondaryHeld, c.carryingButtons) << c.name;
+        const ControlState up = Frame(c.screen, {MouseButton(SDL_BUTTON_RIGHT, false, 30, 40)});
+        EXPECT_FALSE(up.secondaryHeld || up.interactHold) << c.name;
+        if (c.freed) {
+            Frame(c.screen, {Key(SDL_SCANCODE_TAB, true), Key(SDL_SCANCODE_TAB, false)});
+        }
+    }
+}
+
+TEST_F(SdlInputMouseTest, TheCarryingKeysLastTheFrameTheyWerePressedIn) {
+    struct Case {
+        SDL_Scancode key;
+        bool ControlState::*flag;
+    };
+    const Case cases[] = {{SDL_SCANCODE_F, &ControlState::openCarried},
+                          {SDL_SCANCODE_G, &ControlState::throwCarried},
+                          {SDL_SCANCODE_R, &ControlState::rotateCarried}};
+    for (const Case& c : cases) {
+        const ControlState pressed = Frame(false, {Key(c.key, true)});
+        for (const Case& other : cases) {
+            EXPECT_EQ(pressed.*other.flag, other.key == c.key) << SDL_GetScancodeName(c.key);
+        }
+        EXPECT_FALSE(Frame(false, {}).*c.flag) << "kept down, it is not pressed again";
+        SDL_Event repeat = Key(c.key, true);
+        repeat.key.repeat = 1;
+        EXPECT_FALSE(Frame(false, {repeat}).*c.flag) << "the key's own repeat is no new press";
+        Frame(false, {Key(c.key, false)});
+    }
+    // A price being typed takes the letters: "R" is no turn there.
+    canvas.SetFocus(&canvas.AddChild<TextInput>("Price"));
+    for (const Case& c : cases) {
+        EXPECT_FALSE(Frame(false, {Key(c.key, true)}).*c.flag) << SDL_GetScancodeName(c.key);
+        Frame(false, {Key(c.key, false)});
     }
 }
 

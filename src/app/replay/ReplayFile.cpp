@@ -27,6 +27,42 @@ constexpr std::size_t kMaxFrames = 10'000'000;
 
 constexpr std::array<std::string_view, 5> kPhaseNames = {"began", "moved", "stationary", "ended", "canceled"};
 
+// The control line's flags, in the order they are written. New ones go at the end; a file names
+// only those that were on, so one written before a flag existed reads as it always did.
+struct ControlFlag {
+    const char* name;
+    bool ControlState::*field;
+};
+constexpr std::array<ControlFlag, 9> kControlFlags = {{
+    {"tap", &ControlState::interactTap},
+    {"hold", &ControlState::interactHold},
+    {"leave", &ControlState::leave},
+    {"fullscreen", &ControlState::toggleFullscreen},
+    {"primary", &ControlState::primaryHeld},
+    {"secondary", &ControlState::secondaryHeld},
+    {"open", &ControlState::openCarried},
+    {"throw", &ControlState::throwCarried},
+    {"rotate", &ControlState::rotateCarried},
+}};
+
+bool* FlagField(ControlState& c, std::string_view name) {
+    for (const ControlFlag& flag : kControlFlags) {
+        if (name == flag.name) {
+            return &(c.*flag.field);
+        }
+    }
+    return nullptr;
+}
+
+std::string FlagNames() {
+    std::string names;
+    for (const ControlFlag& flag : kControlFlags) {
+        names += names.empty() ? "" : ", ";
+        names += flag.name;
+    }
+    return names;
+}
+
 enum class LineRead { Line, TooLong, End };
 
 // One line without its newline, never more than kMaxLineBytes of it.
@@ -387,14 +423,9 @@ bool Parser::ControlLine(const std::vector<std::string_view>& w) {
         while (!flags.empty()) {
             const std::size_t comma = std::min(flags.find(','), flags.size());
             const std::string_view flag = flags.substr(0, comma);
-            bool* field = flag == "tap"          ? &c.interactTap
-                          : flag == "hold"       ? &c.interactHold
-                          : flag == "leave"      ? &c.leave
-                          : flag == "fullscreen" ? &c.toggleFullscreen
-                                                 : nullptr;
+            bool* field = FlagField(c, flag);
             if (field == nullptr) {
-                return Fail("unknown control flag '" + std::string(flag) +
-                            "' (tap, hold, leave, fullscreen)");
+                return Fail("unknown control flag '" + std::string(flag) + "' (" + FlagNames() + ")");
             }
             *field = true;
             flags.remove_prefix(std::min(comma + 1, flags.size()));
@@ -440,10 +471,9 @@ std::string FlagsText(const ControlState& c) {
             flags += name;
         }
     };
-    add(c.interactTap, "tap");
-    add(c.interactHold, "hold");
-    add(c.leave, "leave");
-    add(c.toggleFullscreen, "fullscreen");
+    for (const ControlFlag& flag : kControlFlags) {
+        add(c.*flag.field, flag.name);
+    }
     return flags.empty() ? "-" : flags;
 }
 

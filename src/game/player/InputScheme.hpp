@@ -11,7 +11,8 @@ class MovementUI;
 // Walking (false): the player walks and looks; a mouse turns the view with the cursor held
 // captured, and its click uses what the crosshair is on. This holds with no mode running and
 // while something is carried (a box, a piece of furniture being moved), where the player still
-// walks and aims with the view.
+// walks and aims with the view, and the captured mouse's buttons work what is carried (stock and
+// take, set down and turn) as its on-screen controls do.
 //
 // A screen (true): the canvas shows a screen the player clicks, so the cursor is free and a click
 // lands where it is. That is so while a mode other than carrying runs (the PC, the counter, the

@@ -171,21 +171,24 @@ void BoxInteraction::SetCurrentTrashBin(TrashBin* bin) {
 
 void BoxInteraction::OpenBox() {
     Box* box = HeldBox();
-    if (box == nullptr || box->IsOpen()) {
+    // A lid still swinging takes no new order: nothing changes, so nothing is played or told.
+    if (box == nullptr || box->IsOpen() || box->InAnimation()) {
         return;
     }
     box->Open();
     PlayCue(AudioName::Interact);
+    OnLidChanged.Raise();
 }
 
 void BoxInteraction::CloseBox() {
     Box* box = HeldBox();
-    if (box == nullptr || !box->IsOpen()) {
+    if (box == nullptr || !box->IsOpen() || box->InAnimation()) {
         return;
     }
     box->Close();
     SetCurrentDisplaySlot(nullptr);
     PlayCue(AudioName::Interact);
+    OnLidChanged.Raise();
 }
 
 // ---- placing and taking -------------------------------------------------------------------

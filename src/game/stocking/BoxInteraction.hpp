@@ -74,6 +74,8 @@ public:
     int GetProductCountInBox() const;
     // False when no display slot is aimed.
     bool IsDisplaySlotEmpty() const;
+    // A display slot (the box open) or a rack's slot is aimed, so placing has somewhere to go.
+    bool AimsAtSlot() const { return currentDisplaySlot_ != nullptr || currentStorageSlot_ != nullptr; }
 
     Box* HeldBox() const { return InteractionOf<Box>::Object(); }
     DisplaySlot* CurrentDisplaySlot() const { return currentDisplaySlot_; }
@@ -83,6 +85,8 @@ public:
     bool HoldingToTake() const { return holdingToTake_; }
     const Settings& GetSettings() const { return settings_; }
 
+    // The lid opened or closed, by whichever control asked.
+    Event<> OnLidChanged;
     Event<> OnProductPlaced;
     Event<> OnProductTaken;
     Event<> OnDisplaySlotInteractionStarted;

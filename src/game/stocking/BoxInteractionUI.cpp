@@ -75,14 +75,8 @@ void BoxInteractionUI::Start() {
 void BoxInteractionUI::BindButtons(BoxInteraction& unit) {
     BoxInteraction* u = &unit;
     subscriptions_.push_back(throwButton_->OnClick.Subscribe([u] { u->ThrowBox(); }));
-    subscriptions_.push_back(openButton_->OnClick.Subscribe([this, u] {
-        u->OpenBox();
-        SyncOpenClose();
-    }));
-    subscriptions_.push_back(closeButton_->OnClick.Subscribe([this, u] {
-        u->CloseBox();
-        SyncOpenClose();
-    }));
+    subscriptions_.push_back(openButton_->OnClick.Subscribe([u] { u->OpenBox(); }));
+    subscriptions_.push_back(closeButton_->OnClick.Subscribe([u] { u->CloseBox(); }));
     // Press-and-hold: the unit repeats while the control is down.
     subscriptions_.push_back(
         placeButton_->OnPress.Subscribe([u](const PointerEvent&) { u->CheckForPlaceItem(); }));
@@ -105,6 +99,8 @@ void BoxInteractionUI::Bind(BoxInteraction& unit) {
         takeButton_->SetActive(false);
         root_->SetActive(false);
     }));
+    // The lid may be worked by a key as well as by these buttons: they follow the box.
+    subscriptions_.push_back(unit.OnLidChanged.Subscribe([this] { SyncOpenClose(); }));
     subscriptions_.push_back(unit.OnDisplaySlotInteractionStarted.Subscribe([this] { SyncPlaceTake(); }));
     subscriptions_.push_back(unit.OnDisplaySlotInteractionEnded.Subscribe([this] {
         placeButton_->SetActive(false);

@@ -55,6 +55,8 @@ TEST(ReplayFile, WrittenRecordingReadsBackBitForBit) {
     first.controls.mouseLook = {-13.0f, 0.5f};
     first.controls.interactHold = true;
     first.controls.toggleFullscreen = true;
+    first.controls.primaryHeld = true;
+    first.controls.openCarried = true;
     first.check = 0x1ull;
     InputRecording::Frame second;
     second.dt = 0.0999999f;
@@ -64,6 +66,9 @@ TEST(ReplayFile, WrittenRecordingReadsBackBitForBit) {
                       {5, TouchPhase::Stationary, {4.0f, 5.0f}, {0.0f, 0.0f}}};
     second.controls.interactTap = true;
     second.controls.leave = true;
+    second.controls.secondaryHeld = true;
+    second.controls.throwCarried = true;
+    second.controls.rotateCarried = true;
     r.frames = {first, second, InputRecording::Frame{0.0f, 800, 600, {}, {}, {}, {}}};
 
     const fs::path path = fs::temp_directory_path() / ("qm-replay-" + std::to_string(::getpid()) + ".qmr");
@@ -116,6 +121,11 @@ TEST(ReplayFile, WrittenRecordingReadsBackBitForBit) {
         EXPECT_EQ(got.controls.interactHold, want.controls.interactHold);
         EXPECT_EQ(got.controls.leave, want.controls.leave);
         EXPECT_EQ(got.controls.toggleFullscreen, want.controls.toggleFullscreen);
+        EXPECT_EQ(got.controls.primaryHeld, want.controls.primaryHeld) << "frame " << f;
+        EXPECT_EQ(got.controls.secondaryHeld, want.controls.secondaryHeld) << "frame " << f;
+        EXPECT_EQ(got.controls.openCarried, want.controls.openCarried) << "frame " << f;
+        EXPECT_EQ(got.controls.throwCarried, want.controls.throwCarried) << "frame " << f;
+        EXPECT_EQ(got.controls.rotateCarried, want.controls.rotateCarried) << "frame " << f;
         EXPECT_EQ(got.check, want.check);
     }
 }
@@ -167,6 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "line 9: 'control' out of place in its frame"},
         BadReplay{"unknown_flag", kHeader + kFrame + "control 0 0 0 0 tap,jump\n",
                   "line 8: unknown control flag 'jump'"},
+        BadReplay{"carrying_flag_misspelt", kHeader + kFrame + "control 0 0 0 0 primary,rotat\n",
+                  "line 8: unknown control flag 'rotat'"},
         BadReplay{"mouse_look_half_given", kHeader + kFrame + "control 0 0 0 0 - 4\n",
                   "line 8: a control line is"},
         BadReplay{"mouse_look_not_a_number", kHeader + kFrame + "control 0 0 0 0 - inf 0\n",

@@ -4,6 +4,7 @@
 #include "app/replay/ReplayFile.hpp"
 #include "game/customers/CustomerGenerator.hpp"
 #include "game/daycycle/StoreStatus.hpp"
+#include "game/furniture/FurnitureTesting.hpp"
 #include "game/scene/StoreLayoutLoader.hpp"
 #include "game/store/CatalogLoader.hpp"
 #include "platform/MemorySaveStore.hpp"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <string>
+#include <unistd.h>
 
 namespace qm {
 namespace {
@@ -111,6 +113,86 @@ TEST_F(ReplayPlayback, HandPlayedReplayOpensTheStoreAndOrdersAtTheSponsorsDiscou
     const nlohmann::json& progression = store.Committed().at("Progression");
     EXPECT_FLOAT_EQ(progression.at("Money").get<float>(), 250.0f - 32.0f * 0.75f);
     EXPECT_EQ(progression.at("DeliveryCount").get<int>(), 1);
+}
+
+// A piece moved with the mouse and R: the recording turns it and sets it down with a click,
+// written out, read back and played again to the same end.
+TEST_F(ReplayPlayback, TheCarryingControlsPlayBackAsRecorded) {
+    constexpr int kLiftAt = 5;
+    constexpr int kRotateAt = 20;
+    constexpr int kClickAt = 80;
+    const auto recording = [&](bool withControls) {
+        InputRecording r;
+        r.seed = walk_->seed;
+        r.width = walk_->width;
+        r.height = walk_->height;
+        r.contentHash = walk_->contentHash;
+        r.startHash = walk_->startHash;
+        for (int f = 1; f <= 140; ++f) {
+            InputRecording::Frame frame{1.0f / 60.0f, r.width, r.height, {}, {}, {}, {}};
+            frame.controls.rotateCarried = withControls && f == kRotateAt;
+            frame.controls.secondaryHeld = withControls && f >= kRotateAt + 10 && f < kRotateAt + 12;
+            frame.controls.primaryHeld = withControls && f >= kClickAt && f < kClickAt + 3;
+            r.frames.push_back(frame);
+        }
+        return r;
+    };
+    struct Seen {
+        float turnedDegrees = 0.0f;
+        bool stillMoving = true;
+        ReplayOutcome outcome;
+    };
+    const auto play = [&](const InputRecording& r) {
+        MemorySaveStore store;
+        Seen seen;
+        int frame = 0;
+        Furniture* radio = nullptr;
+        glm::quat start{1.0f, 0.0f, 0.0f, 0.0f};
+        seen.outcome = PlayRecording(r, *catalog_, *layout_, store, [&](Scene&) {
+            ++frame;
+            if (frame == kLiftAt) {
+                radio = &test::PlacedPiece(test::kRadio, {6.0f, 0.0f, 7.0f});
+                test::Lift(*radio);
+                PlayerController::Instance()->SetPositionAndRotation({6.0f, 0.0f, 6.5f},
+                                                                     {-32.0f, 0.0f, 0.0f});
+            } else if (frame == kRotateAt - 1) {
+                start = test::Mode().FurniturePlacingMode()->GetTransform().Rotation();
+            } else if (frame == kClickAt - 1) {
+                const glm::quat now = test::Mode().FurniturePlacingMode()->GetTransform().Rotation();
+                seen.turnedDegrees = glm::degrees(glm::angle(glm::inverse(start) * now));
+            }
+            seen.stillMoving = test::Mode().MovedFurniture() != nullptr;
+        });
+        return seen;
+    };
+
+    const Seen idle = play(recording(false));
+    EXPECT_NEAR(idle.turnedDegrees, 0.0f, 0.01f);
+    EXPECT_TRUE(idle.stillMoving) << "without the controls nothing sets the piece down";
+
+    const InputRecording written = recording(true);
+    const fs::path path = fs::temp_directory_path() / ("qm-carry-" + std::to_string(::getpid()) + ".qmr");
+    ReplayWriter writer;
+    std::string error;
+    ASSERT_TRUE(writer.Open(path.string(), error)) << error;
+    writer.Header(written);
+    for (const InputRecording::Frame& frame : written.frames) {
+        writer.Frame(frame);
+    }
+    ASSERT_TRUE(writer.Finish(0, static_cast<int>(written.frames.size()), error)) << error;
+    const ReplayReadResult read = ReadReplayFile(path.string());
+    fs::remove(path);
+    ASSERT_TRUE(read.recording) << read.error;
+
+    const Seen live = play(written);
+    const Seen back = play(*read.recording);
+    EXPECT_NEAR(live.turnedDegrees, 2.0f * FurnitureInteraction::ROTATION_ANGLE, 0.01f)
+        << "R, then a right click";
+    EXPECT_FALSE(live.stillMoving) << "the left click set it down";
+    EXPECT_EQ(back.turnedDegrees, live.turnedDegrees);
+    EXPECT_EQ(back.stillMoving, live.stillMoving);
+    EXPECT_EQ(back.outcome.endHash, live.outcome.endHash);
+    EXPECT_NE(live.outcome.endHash, idle.outcome.endHash);
 }
 
 struct Tamper {
