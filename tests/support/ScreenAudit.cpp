@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Label.hpp"
 #include "support/TestScene.hpp"
+#include "support/WidgetPath.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -15,12 +16,6 @@ namespace {
 // Less overlap than this is an edge or a shadow touching, not a cover.
 constexpr float kOverlapSlack = 2.0f;
 constexpr float kSeenAlpha = 0.02f;
-
-std::string Named(const Widget& widget) {
-    const Widget* parent = widget.Parent();
-    const bool shortPath = parent == nullptr || parent->Parent() == nullptr;
-    return shortPath ? widget.Name() : parent->Name() + "/" + widget.Name();
-}
 
 // The part of the widget left in view by the lists and panels that clip it; empty when none.
 Rect ShownRect(const Widget& widget, const Rect& screen) {
@@ -138,7 +133,7 @@ std::vector<std::string> CoveredByOtherScreens(TestScene& game) {
                 continue;
             }
             if (Overlap(shown, ShownRect(over, screen))) {
-                found.push_back("'" + Named(target) + "' lies under '" + Named(over) + "'");
+                found.push_back(QuotedWidgetPath(target) + " lies under " + QuotedWidgetPath(over));
                 break;
             }
         }

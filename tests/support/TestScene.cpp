@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/visual/Camera.hpp"
 #include "support/TestCatalog.hpp"
+#include "support/WidgetPath.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -86,13 +87,6 @@ void TestScene::TapCentre() {
 
 namespace {
 
-// The widget's name with its parent's, enough to tell one row's button from another's.
-std::string Named(const Widget& widget) {
-    const Widget* parent = widget.Parent();
-    const bool shortPath = parent == nullptr || parent->Parent() == nullptr;
-    return "'" + (shortPath ? widget.Name() : parent->Name() + "/" + widget.Name()) + "'";
-}
-
 // The nearest ancestor that clips its children and hides the point, if any.
 const Widget* ClippingAway(const Widget& widget, glm::vec2 point) {
     for (const Widget* w = widget.Parent(); w != nullptr; w = w->Parent()) {
@@ -107,29 +101,29 @@ const Widget* ClippingAway(const Widget& widget, glm::vec2 point) {
 
 std::string TestScene::WhyUnreachable(const Widget& widget) {
     if (!widget.ActiveInHierarchy()) {
-        return Named(widget) + " is not shown";
+        return QuotedWidgetPath(widget) + " is not shown";
     }
     Canvas& canvas = GetCanvas();
     const glm::vec2 centre = widget.ScreenRect().Center();
     const glm::vec2 size = canvas.CanvasSize();
     if (centre.x < 0.0f || centre.y < 0.0f || centre.x > size.x || centre.y > size.y) {
-        return Named(widget) + " lies off the screen";
+        return QuotedWidgetPath(widget) + " lies off the screen";
     }
     if (const Widget* clip = ClippingAway(widget, centre)) {
-        return Named(widget) + " is scrolled out of view in " + Named(*clip);
+        return QuotedWidgetPath(widget) + " is scrolled out of view in " + QuotedWidgetPath(*clip);
     }
     const Widget* target = canvas.PointerTargetAt(centre);
     if (target == &widget) {
         return {};
     }
     if (target != nullptr) {
-        return "a press on " + Named(widget) + " goes to " + Named(*target);
+        return "a press on " + QuotedWidgetPath(widget) + " goes to " + QuotedWidgetPath(*target);
     }
     // Something that takes presses and does nothing with them, like a modal screen's backdrop.
     if (const Widget* cover = canvas.HitTest(centre)) {
-        return Named(widget) + " is covered by " + Named(*cover);
+        return QuotedWidgetPath(widget) + " is covered by " + QuotedWidgetPath(*cover);
     }
-    return "a press on " + Named(widget) + " goes to the world";
+    return "a press on " + QuotedWidgetPath(widget) + " goes to the world";
 }
 
 bool TestScene::Press(const Widget& widget) {
@@ -141,7 +135,8 @@ bool TestScene::Press(const Widget& widget) {
     Frame();
     // A button still sliding in leaves the finger behind, and lifting off it is no click.
     const bool stayed = widget.ScreenRect().Contains(centre);
-    EXPECT_TRUE(stayed) << Named(widget) << " moved away from under the finger (still sliding or fading in?)";
+    EXPECT_TRUE(stayed) << QuotedWidgetPath(widget)
+                        << " moved away from under the finger (still sliding or fading in?)";
     Input().Release(92, point);
     Frame();
     return why.empty() && stayed;
@@ -236,7 +231,8 @@ bool TestScene::ScrollIntoView(const Widget& widget) {
             lift > 0.0f ? shown.min.y + shown.Size().y * 0.1f : shown.max.y - shown.Size().y * 0.1f;
         Drag({x, from}, {x, from + lift});
     }
-    ADD_FAILURE() << "dragging " << Named(*view) << " does not bring " << Named(widget) << " into view";
+    ADD_FAILURE() << "dragging " << QuotedWidgetPath(*view) << " does not bring " << QuotedWidgetPath(widget)
+                  << " into view";
     return false;
 }
 

@@ -83,7 +83,10 @@ void SaveController::Load() {
     log.Flush();
     recoveryMessage_ = store_.RecoveryMessage();
     if (log.Count() > 0) {
-        recoveryMessage_ += (recoveryMessage_.empty() ? "" : " ") + std::string(kRepairedMessage);
+        if (!recoveryMessage_.empty()) {
+            recoveryMessage_ += ' ';
+        }
+        recoveryMessage_ += kRepairedMessage;
     }
 }
 

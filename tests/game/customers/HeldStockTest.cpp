@@ -26,7 +26,7 @@ bool AllOnTheCounter(const Customer& c) {
            static_cast<int>(TheCounter().Products().size()) == TheCounter().ProductCount();
 }
 // Long enough for someone to walk in from the street and take what it came for.
-constexpr float kVisit = 240.0f;
+constexpr float kHeldVisit = 240.0f;
 
 // Stock that customers carry and have not paid for is saved where it came from: a quit and a
 // restart lose nothing that was not paid for, and nothing comes back twice.
@@ -71,7 +71,7 @@ protected:
                 }
                 return found != nullptr;
             },
-            kVisit);
+            kHeldVisit);
         return found;
     }
     // Items of the stocked product the store keeps: on its displays and in its loose boxes.

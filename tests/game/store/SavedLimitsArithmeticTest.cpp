@@ -17,7 +17,7 @@ namespace {
 namespace limits = save_limits;
 using nlohmann::json;
 
-constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr int kLimitIntMax = std::numeric_limits<int>::max();
 
 test::TestScene::Options SavedProgression(json progression) {
     test::TestScene::Options options;
@@ -27,28 +27,28 @@ test::TestScene::Options SavedProgression(json progression) {
 
 TEST(SavedLimitsArithmeticTest, TheHighestLevelGathersExperienceWithoutLevellingOrOverflowing) {
     test::LogCapture log;
-    test::TestScene game(SavedProgression({{"StoreLevel", kIntMax}, {"StoreExperience", kIntMax}}));
+    test::TestScene game(SavedProgression({{"StoreLevel", kLimitIntMax}, {"StoreExperience", kLimitIntMax}}));
     StoreLevelController& level = *StoreLevelController::Instance();
     ASSERT_EQ(level.StoreLevel(), limits::kMaxStoreLevel);
     const int threshold = level.StoreLevelExperienceThreshold();
     EXPECT_GT(threshold, 0) << "level x multiplier fits";
-    level.UpdateStoreExperience(kIntMax);
+    level.UpdateStoreExperience(kLimitIntMax);
     EXPECT_EQ(level.StoreLevel(), limits::kMaxStoreLevel) << "no level past the highest";
     EXPECT_EQ(level.StoreExperience(), threshold - 1);
     EXPECT_LT(level.GetStoreExperienceNormalized(), 1.0f);
 
-    level.StoreLevelExperienceThresholdMultiplier = kIntMax; // a tuning value far past any use
-    EXPECT_EQ(level.StoreLevelExperienceThreshold(), kIntMax) << "the product saturates";
+    level.StoreLevelExperienceThresholdMultiplier = kLimitIntMax; // a tuning value far past any use
+    EXPECT_EQ(level.StoreLevelExperienceThreshold(), kLimitIntMax) << "the product saturates";
 }
 
 TEST(SavedLimitsArithmeticTest, ExperienceAndEnergySumsSaturate) {
     test::LogCapture log;
-    test::TestScene game(SavedProgression({{"StoreExperience", kIntMax}, {"Energy", kIntMax}}));
+    test::TestScene game(SavedProgression({{"StoreExperience", kLimitIntMax}, {"Energy", kLimitIntMax}}));
     MoneyController& money = *MoneyController::Instance();
     ASSERT_EQ(money.Energy(), limits::kMaxEnergy);
-    money.UpdateEnergy(kIntMax);
-    EXPECT_EQ(money.Energy(), kIntMax);
-    money.UpdateEnergy(-kIntMax);
+    money.UpdateEnergy(kLimitIntMax);
+    EXPECT_EQ(money.Energy(), kLimitIntMax);
+    money.UpdateEnergy(-kLimitIntMax);
     EXPECT_EQ(money.Energy(), 0);
 
     StoreLevelController& level = *StoreLevelController::Instance();
