@@ -177,8 +177,7 @@ void FirstDayDriver::Advance() {
     if (step_ == steps_.size()) {
         pilot_.Stop();
         finished_ = true;
-        std::printf("first day: every step done; %d presses on the counter's screen changed nothing\n",
-                    idlePresses_);
+        std::printf("first day: every step done; %d presses changed nothing on the screen\n", idlePresses_);
     }
 }
 
@@ -928,7 +927,15 @@ bool FirstDayDriver::SeeSummary() {
         summaryPhase_ += Press(summary.DaySummaryButton()) ? 1 : 0;
         return false;
     default:
-        if (!summary.SummaryShown() || !Wait(DaySummaryUI::kFadeSeconds + 0.2f)) {
+        if (!Wait(DaySummaryUI::kFadeSeconds + 0.5f)) {
+            return false;
+        }
+        if (!summary.SummaryShown()) {
+            // Said, not hidden: the press is made again, as a player would.
+            ++idlePresses_;
+            std::printf("first day: a press on '%s' did not open the summary\n",
+                        summary.DaySummaryButton().Name().c_str());
+            summaryPhase_ = 2;
             return false;
         }
         std::printf("first day: the summary shows %s: customers %s, revenues %s, rent %s, balance %s\n",
@@ -954,6 +961,12 @@ bool FirstDayDriver::StartDayTwo() {
         if (!clock.DayEnded() && clock.CurrentDay() >= 1 &&
             clock.CurrentTime() == DayNightManager::STARTING_TIME) {
             ++phase_;
+        } else if (summary.SummaryShown() && Wait(DaySummaryUI::kFadeSeconds + 1.5f)) {
+            // Said, not hidden: the press is made again, as a player would.
+            ++idlePresses_;
+            std::printf("first day: a press on '%s' did not close the summary\n",
+                        summary.ContinueButton().Name().c_str());
+            phase_ = 0;
         }
         return false;
     default:
