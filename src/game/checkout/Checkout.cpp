@@ -62,6 +62,7 @@ void Checkout::OnPoolReset() {
     SetInteractionType(InteractionType::Furniture);
     customerList_.clear();
     productList_.clear();
+    scanned_.clear();
     moneyStack_.clear();
     productCount_ = 0;
     customerTotalAmount_ = actualTotalAmount_ = receivedAmount_ = giveAmount_ = 0.0f;
@@ -147,6 +148,7 @@ void Checkout::AddCustomer(Customer& customer) {
 
 void Checkout::AddProducts(const std::vector<Product*>& purchaseList, Transform& bagTransform) {
     productList_.clear();
+    scanned_.clear();
     productCount_ = 0;
     Scheduler& scheduler = GetScene().GetScheduler();
     Transform* bag = &bagTransform;
@@ -206,7 +208,7 @@ void Checkout::AddProduct(Product& product) {
     GetScene().GetScheduler().DelayedCall(
         kProductFlight,
         [this, arrived] {
-            if (workedByPlayer_) {
+            if (workedByPlayer_ && !IsScanned(*arrived)) {
                 arrived->EnableColliders();
                 arrived->StartInteraction(Product::kHighlightColor);
             }
@@ -230,6 +232,9 @@ float Checkout::ShelfPrice(const Product& product) const {
 }
 
 float Checkout::ScanProduct(Product& product) {
+    if (IsScanned(product)) {
+        return 0.0f; // counted already
+    }
     if (currentState_ == State::Waiting) {
         currentState_ = State::Scanning;
         customerTotalAmount_ = 0.0f;
@@ -239,6 +244,7 @@ float Checkout::ScanProduct(Product& product) {
             points_.screen->ShowTotal(FormatText(kTotalPattern, {0.0f}));
         }
     }
+    scanned_.push_back(&product);
     product.DisableColliders();
     product.StopInteraction();
     Transform& item = product.GetTransform();
@@ -334,6 +340,7 @@ void Checkout::ClearCounterItems() {
     }
     soldItems_ += static_cast<int>(productList_.size());
     productList_.clear();
+    scanned_.clear();
     productCount_ = 0;
 }
 
@@ -473,10 +480,15 @@ void Checkout::Leave() {
     }
 }
 
+bool Checkout::IsScanned(const Product& product) const {
+    return std::find(scanned_.begin(), scanned_.end(), &product) != scanned_.end();
+}
+
 void Checkout::SetWorkedByPlayer(bool worked) {
     workedByPlayer_ = worked;
+    // A player coming back to a sale left open finds only the items still to scan tappable.
     for (Product* item : productList_) {
-        if (worked) {
+        if (worked && !IsScanned(*item)) {
             item->EnableColliders();
         } else {
             item->DisableColliders();
@@ -486,7 +498,7 @@ void Checkout::SetWorkedByPlayer(bool worked) {
 
 void Checkout::OutlineItems(bool on) {
     for (Product* item : productList_) {
-        if (on) {
+        if (on && !IsScanned(*item)) {
             item->StartInteraction(Product::kHighlightColor);
         } else {
             item->StopInteraction();

@@ -65,6 +65,8 @@ public:
     int ProductCount() const { return productCount_; }
     Product* GetProductFromIndex(int index) const;
     const std::vector<Product*>& Products() const { return productList_; }
+    // Scanned for the current customer already: a second scan counts nothing.
+    bool IsScanned(const Product& product) const;
     State CurrentState() const { return currentState_; }
     void SetCurrentState(State state) { currentState_ = state; }
     int CustomerCount() const { return static_cast<int>(customerList_.size()); }
@@ -139,6 +141,7 @@ private:
     Points points_;
     std::vector<Customer*> customerList_;
     std::vector<Product*> productList_;
+    std::vector<const Product*> scanned_; // of productList_, in the order scanned
     std::vector<Money*> moneyStack_;
     int productCount_ = 0;
     int soldItems_ = 0;

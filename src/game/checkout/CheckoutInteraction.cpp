@@ -20,6 +20,9 @@
 #include "platform/visual/Camera.hpp"
 #include "platform/visual/MeshRenderer.hpp"
 
+#include <algorithm>
+#include <vector>
+
 namespace qm {
 
 namespace {
@@ -60,21 +63,25 @@ void CheckoutInteraction::OnDisable() {
     if (Checkout* checkout = Object()) {
         checkout->SetWorkedByPlayer(false);
     }
-    RefreshPaymentHint();
+    SetPaymentHint(false);
 }
 
 void CheckoutInteraction::RefreshPaymentHint() {
+    SetPaymentHint(PaymentWaiting());
+}
+
+void CheckoutInteraction::SetPaymentHint(bool on) {
     Checkout* checkout = Object();
     Customer* customer = checkout != nullptr ? checkout->GetCurrentCustomer() : nullptr;
     GameObject* prop = customer != nullptr ? customer->PaymentProp() : nullptr;
     MeshRenderer* mesh = prop != nullptr ? prop->GetComponent<MeshRenderer>() : nullptr;
     if (mesh != nullptr) {
-        mesh->SetOutline(PaymentWaiting(), kPaymentHintColor);
+        mesh->SetOutline(on, kPaymentHintColor);
     }
 }
 
 bool CheckoutInteraction::PaymentWaiting() const {
-    return InteractionEnabled() && CheckoutState() == Checkout::State::Prompt;
+    return Object() != nullptr && CheckoutState() == Checkout::State::Prompt;
 }
 
 bool CheckoutInteraction::TapsCustomer(const Ray& ray) const {
@@ -127,7 +134,12 @@ void CheckoutInteraction::HandleTouch(const glm::vec2& pixel) {
     if (!hit) {
         return;
     }
-    if (Product* product = hit->collider->Object().GetComponentInParent<Product>()) {
+    // Only this customer's goods on this counter, each once: a product on a shelf in view of
+    // the counter is not for sale here.
+    Product* product = hit->collider->Object().GetComponentInParent<Product>();
+    const std::vector<Product*>& onCounter = Object()->Products();
+    if (product != nullptr && std::find(onCounter.begin(), onCounter.end(), product) != onCounter.end() &&
+        !Object()->IsScanned(*product)) {
         ScanProduct(*product);
     }
 }
@@ -269,6 +281,7 @@ bool CheckoutInteraction::TryLeave() {
 }
 
 void CheckoutInteraction::Leave() {
+    SetPaymentHint(false);
     if (Checkout* checkout = Object()) {
         checkout->Leave();
         checkout->SetWorkedByPlayer(false);

@@ -85,6 +85,7 @@ private:
     bool TapsCustomer(const Ray& ray) const;
     // Outlines the held note or card exactly while it waits to be taken.
     void RefreshPaymentHint();
+    void SetPaymentHint(bool on);
     glm::vec4 LabelColor(const Product& product, float amount) const;
     // Money, experience and the customer's farewell; amount is what the store gains.
     void CompletePayment(float amount);

@@ -80,10 +80,12 @@ void CheckoutInteractionUI::Awake() {
     // it must still let pointers down to its buttons.
     screen.StretchToParent();
     screen_ = &screen;
-    leaveButton_ = &AddButton(screen, "Leave", "Leave", {0.0f, -40.0f}, {220.0f, 80.0f});
-    leaveButton_->SetAnchor({1.0f, 1.0f});
-    leaveButton_->SetPivot({1.0f, 1.0f});
-    leaveButton_->SetAnchoredPosition({-40.0f, -180.0f});
+    // Bottom left: the right side of the window carries the clock, the day's summary offer and
+    // the first-run key card, any of which could lie over a way out placed there.
+    leaveButton_ = &AddButton(screen, "Leave", "Leave", {0.0f, 0.0f}, {220.0f, 80.0f});
+    leaveButton_->SetAnchor({0.0f, 0.0f});
+    leaveButton_->SetPivot({0.0f, 0.0f});
+    leaveButton_->SetAnchoredPosition({40.0f, 40.0f});
     BuildCashPanel();
     BuildCardPanel();
     autopayButton_ = &AddButton(screen, "Autopay", "Autopay", {0.0f, 0.0f}, {240.0f, 80.0f});
@@ -98,10 +100,12 @@ void CheckoutInteractionUI::Awake() {
 }
 
 void CheckoutInteractionUI::BuildPaymentHint() {
+    // At the bottom, where the payment panels will come: the register screen, the customer and
+    // the goods all lie higher up.
     auto& hint = screen_->AddChild<Label>("PaymentHint", kPaymentHintText);
-    hint.SetAnchor({0.5f, 1.0f});
-    hint.SetPivot({0.5f, 1.0f});
-    hint.SetAnchoredPosition({0.0f, -150.0f});
+    hint.SetAnchor({0.5f, 0.0f});
+    hint.SetPivot({0.5f, 0.0f});
+    hint.SetAnchoredPosition({0.0f, 60.0f});
     hint.SetSize({900.0f, 70.0f});
     hint.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
     hint.SetFontSize(ScreenStyle::TitleSize);

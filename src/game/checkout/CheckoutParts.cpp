@@ -17,20 +17,21 @@ namespace qm {
 
 namespace {
 constexpr float kQueueStart = 0.85f; // in front of the counter's face
-// The register screen is read from behind the counter at about 0.8 m: a line this tall shows
-// some 50 pixels high in a 1080-pixel window, near the size its glyphs are made at, so it reads
+// The register screen is read from behind the counter at about a metre: a line this tall shows
+// over 40 pixels high in a 1080-pixel window, near the size its glyphs are made at, so it reads
 // large and sharp rather than as a small, filtered-down smudge.
-constexpr float kScreenLine = 0.038f; // metres per text line
-constexpr glm::vec3 kScreenSize{0.44f, 0.24f, 0.02f};
-constexpr float kScreenRise = 0.27f; // the screen's centre above the counter top
-// Raised above the counter's left end and turned to face the one who works it, clear of the
-// items on the counter top and of the payment panels on the window's lower middle.
-constexpr glm::vec3 kScreenAt{-0.57f, 0.0f, 0.16f}; // x and z from the counter's middle
-constexpr glm::vec3 kScreenTurn{-24.0f, 0.0f, 0.0f};
+constexpr float kScreenLine = 0.046f; // metres per text line
+constexpr glm::vec3 kScreenSize{0.56f, 0.25f, 0.02f};
+constexpr float kScreenRise = 0.36f; // the screen's centre above the counter top
+// Raised over the counter's far right, above where scanned goods and change are laid down, and
+// tilted toward the one who works it: clear of the goods still to scan on the left, of the
+// customer in the middle and of the window's panels below and at the top.
+constexpr glm::vec3 kScreenAt{0.5f, 0.0f, -0.22f}; // x and z from the counter's middle
+constexpr glm::vec3 kScreenTurn{-18.0f, 0.0f, 0.0f};
 constexpr float kStandBack = 0.03f;
 constexpr float kStandShort = 0.05f;
-constexpr float kCaptionX = -0.11f;
-constexpr float kAmountX = 0.12f;
+constexpr float kCaptionX = -0.13f;
+constexpr float kAmountX = 0.14f;
 constexpr glm::vec4 kScreenColor{0.08f, 0.1f, 0.14f, 1.0f};
 constexpr float kViewPitch = -38.0f;
 
@@ -50,8 +51,8 @@ WorldText& AddText(GameObject& screen, const char* name, const glm::vec3& at, co
     return words;
 }
 
-// The screen stands over the counter's left end and faces the one who works it; its amounts are
-// readable from behind the counter.
+// The screen stands over the counter's right end and faces the one who works it; its amounts
+// are readable from behind the counter.
 CheckoutScreen& BuildScreen(GameObject& piece, const FurnitureSO& so) {
     const glm::vec3 at{kScreenAt.x, so.size.y + kScreenRise, kScreenAt.z};
     // The stand ends behind the tilted screen, so it never shows through the text.

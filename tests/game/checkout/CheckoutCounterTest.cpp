@@ -1,12 +1,17 @@
 #include "CheckoutTesting.hpp"
+#include "game/customers/CustomerController.hpp"
+#include "game/daycycle/DayNightManager.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
 #include "game/ordering/DeliveryBannerUI.hpp"
 #include "game/ordering/OrderingTesting.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"
+#include "game/statistics/DaySummaryUI.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Format.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/visual/MeshRenderer.hpp"
 #include "platform/visual/WorldText.hpp"
 
 namespace qm {
@@ -240,6 +245,105 @@ TEST_F(CheckoutCounterTest, TheSavedCounterServesAgainAfterARestart) {
     EXPECT_NEAR(glm::distance(counter.GetTransform().Position(), at), 0.0f, 1e-3f);
     EXPECT_TRUE(CheckoutManager::Instance()->IsCheckoutAvailable());
     WorkCounter();
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+using test::CheckoutFixture;
+
+// How far a sale had gone when the player's counter mode ended.
+enum class OpenAt { FirstItemScanned, PaymentHeldOut, CashTaken };
+
+class CheckoutResumeTest : public CheckoutFixture, public ::testing::WithParamInterface<OpenAt> {};
+
+TEST_P(CheckoutResumeTest, ASaleLeftOpenIsTakenUpAgainWhereItStood) {
+    const OpenAt at = GetParam();
+    Customer& customer = Serve({4.00f, 3.45f}, PaymentType::Cash);
+    WorkCounter();
+    TapWorld(Counter().Products().front()->GetTransform().Position());
+    if (at != OpenAt::FirstItemScanned) {
+        ScanAll();
+    }
+    if (at == OpenAt::CashTaken) {
+        TakePayment();
+    }
+    const Checkout::State state = Counter().CurrentState();
+    Unit().Leave();
+    ASSERT_FALSE(Unit().InteractionEnabled());
+    EXPECT_EQ(Counter().CurrentState(), state) << "the sale stays as it was";
+    EXPECT_FALSE(customer.PaymentProp()->GetComponent<MeshRenderer>()->Outlined())
+        << "nothing is pointed out with nobody at the counter";
+
+    // Back behind the counter: what was scanned stays scanned, the rest is scanned once each.
+    WorkCounter();
+    EXPECT_FALSE(Screen().LeaveButton().ActiveInHierarchy());
+    for (Product* item : Counter().Products()) {
+        EXPECT_EQ(item->Object().GetComponent<BoxCollider>()->Enabled(), !Counter().IsScanned(*item));
+    }
+    if (at == OpenAt::FirstItemScanned) {
+        ScanAll();
+    }
+    EXPECT_FLOAT_EQ(Counter().CustomerTotalAmount(), 7.45f);
+    if (at != OpenAt::CashTaken) {
+        ASSERT_EQ(Counter().CurrentState(), Checkout::State::Prompt);
+        EXPECT_TRUE(Screen().PaymentHint().ActiveInHierarchy());
+        TakePayment();
+    }
+    ASSERT_TRUE(Screen().CashPaymentUI().ActiveInHierarchy());
+    for (Button* b : Screen().ChangeButtons(Counter().ChangeAmount())) {
+        Press(*b);
+    }
+    Press(Screen().CashOKButton());
+    EXPECT_EQ(game.LastToast(), CheckoutInteraction::kCheckoutSuccess);
+    EXPECT_EQ(Counter().CurrentState(), Checkout::State::Waiting);
+    EXPECT_EQ(customer.CurrentState(), Customer::State::MoveToExit);
+    EXPECT_TRUE(Screen().LeaveButton().ActiveInHierarchy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Open, CheckoutResumeTest,
+                         ::testing::Values(OpenAt::FirstItemScanned, OpenAt::PaymentHeldOut,
+                                           OpenAt::CashTaken));
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+using test::CheckoutFixture;
+
+class CheckoutDayEndTest : public CheckoutFixture {};
+
+// The day's summary waits for the store to empty; a sale left open at closing keeps the customer
+// in, and finishing it when the player comes back lets the day close.
+TEST_F(CheckoutDayEndTest, ASaleLeftOpenAtClosingIsFinishedAndTheDaySummaryFollows) {
+    DaySummaryUI& summary = *game.GetScene().FindComponent<DaySummaryUI>();
+    Customer& customer = Serve({4.00f, 3.45f}, PaymentType::Cash);
+    ASSERT_EQ(CustomerController::Instance()->CustomerCount(), 1);
+    WorkCounter();
+    ScanAll();
+    TakePayment();
+    Unit().Leave();
+    ASSERT_TRUE(DayNightManager::Instance()->EndDay());
+    game.RunFor(1.0f);
+    EXPECT_FALSE(summary.DaySummaryButton().ActiveInHierarchy()) << "a customer is still paying";
+    EXPECT_EQ(Counter().GetCurrentCustomer(), &customer);
+
+    WorkCounter();
+    for (Button* b : Screen().ChangeButtons(Counter().ChangeAmount())) {
+        Press(*b);
+    }
+    Press(Screen().CashOKButton());
+    ASSERT_EQ(game.LastToast(), CheckoutInteraction::kCheckoutSuccess);
+    ASSERT_TRUE(game.RunUntil([&] { return summary.DaySummaryButton().ActiveInHierarchy(); }, 10.0f));
+    // Offered where it can be pressed, from behind the counter or after stepping away.
+    EXPECT_EQ(game.WhyUnreachable(summary.DaySummaryButton()), "");
+    Press(Screen().LeaveButton());
+    EXPECT_EQ(game.WhyUnreachable(summary.DaySummaryButton()), "");
 }
 
 } // namespace

@@ -185,6 +185,38 @@ TEST_F(CheckoutDrawerTest, UndoAndResetTakeTheChangeBackToTheDrawer) {
     EXPECT_EQ(given->Color(), glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
 }
 
+// Each bill and coin button lays down its own value, wherever it sits in the drawer.
+TEST_F(CheckoutDrawerTest, EveryBillAndCoinButtonGivesItsValue) {
+    Serve({4.00f, 3.45f}, PaymentType::Cash);
+    WorkCounter();
+    ScanAll();
+    TakePayment();
+    struct Piece {
+        Button* button;
+        float value;
+    };
+    std::vector<Piece> pieces;
+    for (int i = 0; i < kCashKindCount; ++i) {
+        pieces.push_back({&Screen().CashButton(static_cast<Cash>(i)), CashValue(static_cast<Cash>(i))});
+    }
+    for (int i = 0; i < kCoinKindCount; ++i) {
+        pieces.push_back({&Screen().CoinButton(static_cast<Coin>(i)), CoinValue(static_cast<Coin>(i))});
+    }
+    const std::vector<float> expected{1.0f, 5.0f, 10.0f, 20.0f, 50.0f, 0.01f, 0.05f, 0.10f, 0.25f, 0.50f};
+    ASSERT_EQ(pieces.size(), expected.size());
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        SCOPED_TRACE(pieces[i].button->Name());
+        EXPECT_FLOAT_EQ(pieces[i].value, expected[i]);
+        const float before = Counter().GiveAmount();
+        Press(*pieces[i].button);
+        EXPECT_FLOAT_EQ(Counter().GiveAmount(), round2(before + expected[i]));
+        EXPECT_EQ(Counter().MoneyStackCount(), static_cast<int>(i) + 1);
+    }
+    EXPECT_FLOAT_EQ(Counter().GiveAmount(), 86.91f);
+    Press(Screen().CashResetButton());
+    EXPECT_FLOAT_EQ(Counter().GiveAmount(), 0.0f);
+}
+
 class CheckoutCardTest : public CheckoutFixture {
 protected:
     void Type(const std::string& keys) {
@@ -231,6 +263,22 @@ TEST_F(CheckoutCardTest, TheTypedAmountMustBeTheTotalInCents) {
     EXPECT_EQ(Screen().CardTotalAmountText().Text(), "$");
     EXPECT_FALSE(Screen().AutopayButton().ActiveInHierarchy());
     EXPECT_FALSE(Screen().CardPaymentUI().ActiveInHierarchy());
+}
+
+TEST_F(CheckoutCardTest, EveryKeyTypesItsCharacterAndUndoTakesTheLastBack) {
+    Serve({4.00f, 3.45f}, PaymentType::Card);
+    WorkCounter();
+    ScanAll();
+    TakePayment();
+    const std::string keys = CheckoutInteractionUI::kKeys;
+    Type(keys);
+    EXPECT_EQ(Screen().CardTotalAmountText().Text(), "$" + keys);
+    Press(Screen().CardUndoButton());
+    EXPECT_EQ(Screen().TotalAmount(), keys.substr(0, keys.size() - 1));
+    ClearTerminal();
+    EXPECT_EQ(Screen().CardTotalAmountText().Text(), "$");
+    Press(Screen().CardUndoButton()); // nothing left to take back
+    EXPECT_EQ(Screen().TotalAmount(), "");
 }
 
 TEST_F(CheckoutCardTest, AutopayCreditsTheTotal) {
