@@ -47,7 +47,10 @@ constexpr float kCountLine = 0.03f;
 constexpr float kViewerEye = 1.6f;
 constexpr float kViewerDistance = 0.9f;
 constexpr float kMostTilt = 0.7f; // radians, about 40 degrees
-const glm::vec3 kPriceCamera{0.0f, 0.25f, -0.7f};
+// The price camera stands back in the aisle and to the right, looking straight into the slot
+// and a little down: the slot and its tag fill the left of the view, beside the price panel.
+const glm::vec3 kPriceCamera{-0.3f, 0.35f, -1.0f};
+constexpr float kPriceCameraPitch = -0.26f; // radians, about 15 degrees down
 
 DisplayHeight HeightAt(float y) {
     if (y < kLowTop) {
@@ -65,6 +68,11 @@ WorldText& AddLabel(Scene& scene, Transform& tag, const char* name, const std::s
     return words;
 }
 
+// Turned to look from the aisle into the slot: a slot's front is its -z.
+glm::quat HalfTurn() {
+    return glm::angleAxis(std::numbers::pi_v<float>, glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
 // How far the tag leans back, so that its face turns up towards the eye of a player in the
 // aisle: the lower the level, the more it leans.
 float TagTilt(float levelY) {
@@ -80,8 +88,7 @@ PriceTag& AddPriceTag(Scene& scene, GameObject& slot, float depth, float levelY)
     Transform& place = tag.GetTransform();
     // Before the piece's own front (the slot stops a margin short of it), on the tag rail.
     place.SetLocalPosition({0.0f, kTagTopY, -depth * 0.5f - kMargin - kTagDepth * 0.5f - kTagGap});
-    const glm::quat turned = glm::angleAxis(std::numbers::pi_v<float>, glm::vec3(0.0f, 1.0f, 0.0f));
-    place.SetLocalRotation(turned * glm::angleAxis(-TagTilt(levelY), glm::vec3(1.0f, 0.0f, 0.0f)));
+    place.SetLocalRotation(HalfTurn() * glm::angleAxis(-TagTilt(levelY), glm::vec3(1.0f, 0.0f, 0.0f)));
     // Leaning about its top edge, the card swings out over the aisle and never into the items.
     tag.AddComponent<MeshRenderer>(MeshShape::Box, kTagSize, PriceTag::kCardColor)
         .SetOffset({0.0f, kTagMiddle, 0.0f});
@@ -116,6 +123,8 @@ void AddSlot(GameObject& piece, const std::string& name, const glm::vec3& at, co
     GameObject& area = scene.CreateObject("ProductArea", &slot.GetTransform());
     GameObject& camera = scene.CreateObject("SetPricePosition", &slot.GetTransform());
     camera.GetTransform().SetLocalPosition(kPriceCamera);
+    camera.GetTransform().SetLocalRotation(HalfTurn() *
+                                           glm::angleAxis(kPriceCameraPitch, glm::vec3(1.0f, 0.0f, 0.0f)));
     DisplaySlot::Parts parts;
     parts.outline = &board;
     parts.productArea = &area.GetTransform();

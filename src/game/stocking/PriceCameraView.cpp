@@ -5,8 +5,6 @@
 #include "platform/Scene.hpp"
 #include "platform/visual/Camera.hpp"
 
-#include <glm/gtc/quaternion.hpp>
-
 namespace qm {
 
 void PriceCameraView::Awake() {
@@ -44,14 +42,10 @@ void PriceCameraView::Enter() {
     if (point == nullptr) {
         return; // priced without a slot: the player's own view stays
     }
+    // The point's pose is the framing its display chose for the slot.
     Transform& view = priceCamera_->GetTransform();
     view.SetPosition(point->Position());
-    // The point stands in front of its slot; the camera faces the slot it belongs to.
-    const Transform* slot = point->Parent();
-    const glm::vec3 towards = slot != nullptr ? slot->Position() - point->Position() : point->Forward();
-    if (glm::length(towards) > 1e-5f) {
-        view.SetRotation(glm::quatLookAt(glm::normalize(towards), glm::vec3(0.0f, 1.0f, 0.0f)));
-    }
+    view.SetRotation(point->Rotation());
     playerCamera_ = Camera::Main(GetScene());
     priceCamera_->Object().SetActive(true);
     if (playerCamera_ != nullptr && playerCamera_ != priceCamera_) {

@@ -31,8 +31,10 @@ constexpr float kPanelHeight = -kConfirmTop + kRow + 24.0f;
 // Both screens stand on the bottom edge, clear of the clock and the speed button at the top
 // right and of the money and level badges at the top left.
 constexpr float kEdge = 40.0f;
-constexpr glm::vec2 kKeypadSize{440.0f, 560.0f};
-const glm::vec4 kPictureTextColor{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr glm::vec2 kKeypadSize{440.0f, 490.0f};
+const glm::vec4 kLightPictureText{1.0f, 1.0f, 1.0f, 1.0f};
+const glm::vec4 kDarkPictureText{0.1f, 0.1f, 0.12f, 1.0f};
+constexpr float kBrightColour = 0.6f;
 const glm::vec4 kPictureBorder{1.0f, 1.0f, 1.0f, 0.8f};
 } // namespace
 
@@ -116,7 +118,6 @@ void PriceUI::BuildPicture(Widget& panel) {
     pictureText_->SetFontSize(ScreenStyle::BodySize * 0.75f);
     pictureText_->SetBold(true);
     pictureText_->SetWordWrap(true);
-    pictureText_->SetColor(kPictureTextColor);
     pictureText_->SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
 }
 
@@ -243,11 +244,18 @@ void PriceUI::Refresh() {
     refreshing_ = false;
 }
 
+glm::vec4 PriceUI::PictureTextColor(const glm::vec4& picture) {
+    // Dark words on a bright product, light ones on a dark product, so the name always reads.
+    const float brightness = 0.299f * picture.r + 0.587f * picture.g + 0.114f * picture.b;
+    return brightness > kBrightColour ? kDarkPictureText : kLightPictureText;
+}
+
 void PriceUI::ShowPicture(const PriceController& prices) {
     productImage_->SetSprite(prices.Picture());
     const ProductSO* product = prices.Target().product;
     productImage_->SetColor(product != nullptr ? glm::vec4(product->color, 1.0f) : ScreenStyle::BarBack);
     pictureText_->SetText(product != nullptr ? product->productName : std::string());
+    pictureText_->SetColor(PictureTextColor(productImage_->Color()));
 }
 
 void PriceUI::SlideKeypadIn() {

@@ -68,6 +68,7 @@ private:
     void BindKeypad(PriceController& prices);
     void Refresh();
     void ShowPicture(const PriceController& prices);
+    static glm::vec4 PictureTextColor(const glm::vec4& picture);
     void SlideKeypadIn();
 
     Canvas& canvas_;

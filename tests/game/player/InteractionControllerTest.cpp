@@ -182,7 +182,7 @@ TEST_F(InteractionControllerTest, APriceSetAtTheLookedAtSlotReachesItsPriceTag) 
     // Nothing can be held alone yet, so there is no take button to press.
     EXPECT_FALSE(ui.TakeButton().ActiveSelf());
 
-    ASSERT_TRUE(ui.SetPriceButton().Click());
+    ASSERT_TRUE(game.Press(ui.SetPriceButton()));
     EXPECT_TRUE(PriceController::Instance()->ScreenShown());
     EXPECT_TRUE(dispatcher.InInteraction());
     EXPECT_FALSE(ui.SetPriceButton().ActiveSelf());
@@ -193,10 +193,14 @@ TEST_F(InteractionControllerTest, APriceSetAtTheLookedAtSlotReachesItsPriceTag) 
 
     PriceUI& priceScreen = *game.GetScene().FindComponent<PriceUI>();
     priceScreen.PriceSlider().SetValue(4.0f);
-    ASSERT_TRUE(priceScreen.ConfirmButton().Click());
+    // The confirm forgets the slot at once; the press's next frame may find it again.
+    const DisplaySlot* heldAtEnd = &slot;
+    Subscription ended =
+        dispatcher.OnDisplaySlotInteractionEnded.Subscribe([&] { heldAtEnd = dispatcher.GetDisplaySlot(); });
+    ASSERT_TRUE(game.Press(priceScreen.ConfirmButton()));
     EXPECT_EQ(slot.GetPriceTag()->PriceText().Text(), "$4.00");
     EXPECT_FALSE(dispatcher.InInteraction());
-    EXPECT_EQ(dispatcher.GetDisplaySlot(), nullptr);
+    EXPECT_EQ(heldAtEnd, nullptr);
     EXPECT_TRUE(MovementUI::Instance()->IsShown());
     EXPECT_EQ(Camera::Main(game.GetScene()), eye);
 

@@ -108,7 +108,7 @@ protected:
     PriceUI& PriceScreen() { return *game.GetScene().FindComponent<PriceUI>(); }
     void Type(const std::string& keys) {
         for (const char c : keys) {
-            ASSERT_TRUE(PriceScreen().KeyButton(c).Click()) << c;
+            ASSERT_TRUE(game.Press(PriceScreen().KeyButton(c))) << c;
         }
     }
 

@@ -179,7 +179,7 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     EXPECT_EQ(slot.GetPriceTag()->PriceText().Text(), PriceTag::kNoPriceText);
     hands.LookAt(slot);
     ASSERT_EQ(InteractionController::Instance()->GetDisplaySlot(), &slot);
-    ASSERT_TRUE(Buttons().SetPriceButton().Click());
+    ASSERT_TRUE(game.Press(Buttons().SetPriceButton()));
     PriceUI& screen = PriceScreen();
     ASSERT_TRUE(screen.Panel().ActiveSelf());
     EXPECT_EQ(screen.PriceText().Text(), "$1.50");
@@ -190,9 +190,10 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     EXPECT_NEAR(slid, 0.5f + 0.25f * 7.5f, 0.05f);
     EXPECT_EQ(screen.PriceText().Text(), FormatText("${0:0.00}", {slid}));
 
-    ASSERT_TRUE(screen.IndicatorButton().Click());
+    ASSERT_TRUE(game.Press(screen.IndicatorButton()));
+    game.RunFor(PriceUI::kKeypadSlideSeconds + 0.05f);
     Type("2..5");
-    ASSERT_TRUE(screen.OkButton().Click());
+    ASSERT_TRUE(game.Press(screen.OkButton()));
     EXPECT_EQ(game.LastToast(), PriceController::kInputIncorrectText);
     EXPECT_EQ(game.Toasts().back().color, MessageColors::Red);
     EXPECT_TRUE(screen.Keypad().ActiveSelf());
@@ -201,13 +202,13 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     EXPECT_EQ(screen.PriceText().Text(), FormatText("${0:0.00}", {slid}));
 
     for (int k = 0; k < 3; ++k) {
-        ASSERT_TRUE(screen.UndoButton().Click());
+        ASSERT_TRUE(game.Press(screen.UndoButton()));
     }
     Type(".125");
-    ASSERT_TRUE(screen.OkButton().Click());
+    ASSERT_TRUE(game.Press(screen.OkButton()));
     EXPECT_FALSE(screen.Keypad().ActiveSelf());
     EXPECT_FLOAT_EQ(screen.PriceSlider().Value(), 2.125f);
-    ASSERT_TRUE(screen.ConfirmButton().Click());
+    ASSERT_TRUE(game.Press(screen.ConfirmButton()));
     EXPECT_FALSE(screen.Panel().ActiveSelf());
     EXPECT_FALSE(InteractionController::Instance()->InInteraction());
     // Two decimals, the midpoint to its even neighbour.

@@ -58,16 +58,16 @@ public:
     void SetPrice(const DisplaySlot& slot, const std::string& typed) {
         hands_.LookAt(slot);
         InteractionUI& view = *game_.GetScene().FindComponent<InteractionUI>();
-        ASSERT_TRUE(view.SetPriceButton().Click()) << "the slot offers its price screen";
+        ASSERT_TRUE(game_.Press(view.SetPriceButton())) << "the slot offers its price screen";
         // The indicator opens the keypad, to type the price to the cent.
         PriceUI& screen = *game_.GetScene().FindComponent<PriceUI>();
-        ASSERT_TRUE(screen.IndicatorButton().Click());
+        ASSERT_TRUE(game_.Press(screen.IndicatorButton()));
         game_.RunFor(PriceUI::kKeypadSlideSeconds + 0.05f);
         for (char key : typed) {
-            ASSERT_TRUE(screen.KeyButton(key).Click()) << key;
+            ASSERT_TRUE(game_.Press(screen.KeyButton(key))) << key;
         }
-        ASSERT_TRUE(screen.OkButton().Click());
-        ASSERT_TRUE(screen.ConfirmButton().Click());
+        ASSERT_TRUE(game_.Press(screen.OkButton()));
+        ASSERT_TRUE(game_.Press(screen.ConfirmButton()));
         game_.RunFor(0.5f);
     }
 

@@ -3,13 +3,18 @@
 #include "game/stocking/StockingTesting.hpp"
 #include "game/store/PriceController.hpp"
 #include "game/store/PriceUI.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/ui/Canvas.hpp"
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Slider.hpp"
+#include "platform/visual/Camera.hpp"
 #include "platform/visual/MeshRenderer.hpp"
 #include "platform/visual/WorldText.hpp"
 
 #include <glm/geometric.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -115,6 +120,46 @@ TEST_F(PriceTagViewTest, TheTagShowsTheProductsColourAndEachConfirmedPrice) {
         EXPECT_EQ(tag.PriceText().Color(), PriceTag::kPriceColor);
         EXPECT_EQ(tag.CountText().Text(), "3");
         EXPECT_TRUE(tag.PriceText().Visible());
+    }
+}
+
+// The price screen's camera shows the slot and its tag whole, left of the panel that covers the
+// right of the screen.
+TEST_F(PriceTagViewTest, ThePriceCameraFramesTheSlotAndItsTagBesideThePanel) {
+    Display& shelf = player.DefaultShelf();
+    Camera* eye = Camera::Main(game.GetScene());
+    InteractionUI& buttons = *game.GetScene().FindComponent<InteractionUI>();
+    const PriceUI& screen = *game.GetScene().FindComponent<PriceUI>();
+    for (DisplaySlot* slot : shelf.DisplaySlotArray()) {
+        SCOPED_TRACE(slot->Object().Name());
+        player.Fill(*slot, kVelvet, 1);
+        player.LookAt(*slot);
+        ASSERT_EQ(InteractionController::Instance()->GetDisplaySlot(), slot);
+        ASSERT_TRUE(game.Press(buttons.SetPriceButton()));
+        const Camera* view = Camera::Main(game.GetScene());
+        ASSERT_NE(view, eye);
+        const glm::vec2 size = game.Input().ScreenSize();
+        const Rect panel = screen.Panel().ScreenRect();
+        const float panelLeft = game.GetCanvas().CanvasToScreen(panel.min).x;
+        const auto& volume = *slot->Object().GetComponent<BoxCollider>();
+        const Transform& t = slot->GetTransform();
+        const glm::vec3 half = volume.Size() * 0.5f;
+        const std::vector<std::pair<const char*, glm::vec3>> points{
+            {"price", slot->GetPriceTag()->PriceText().WorldAnchor()},
+            {"count", slot->GetPriceTag()->CountText().WorldAnchor()},
+            {"front left", t.TransformPoint({half.x, 0.0f, -half.z})},
+            {"front right", t.TransformPoint({-half.x, 0.0f, -half.z})},
+            {"back top left", t.TransformPoint({half.x, volume.Size().y, half.z})},
+            {"back top right", t.TransformPoint({-half.x, volume.Size().y, half.z})}};
+        for (const auto& [what, at] : points) {
+            const auto seen = view->WorldToScreenPoint(at, size);
+            ASSERT_TRUE(seen.has_value()) << what;
+            EXPECT_GT(seen->pixel.x, 0.0f) << what;
+            EXPECT_LT(seen->pixel.x, panelLeft) << what;
+            EXPECT_GT(seen->pixel.y, 0.0f) << what;
+            EXPECT_LT(seen->pixel.y, size.y) << what;
+        }
+        game.Press(screen.ConfirmButton());
     }
 }
 

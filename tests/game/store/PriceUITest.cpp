@@ -18,6 +18,11 @@
 namespace qm {
 namespace {
 
+bool Inside(const Rect& inner, const Rect& outer) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
 bool Overlap(const Rect& a, const Rect& b) {
     return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
@@ -130,6 +135,22 @@ TEST_F(PriceUITest, OpeningShowsTheProductItsLabelledFiguresAndThePriceBeingSet)
     EXPECT_FALSE(screen.Keypad().ActiveSelf());
 }
 
+TEST_F(PriceUITest, TheNameOnThePictureStandsOutFromTheProductsColour) {
+    struct Case {
+        glm::vec3 color;
+        bool darkWords;
+    };
+    for (const Case& c : {Case{{0.1f, 0.4f, 0.9f}, false}, Case{{0.95f, 0.85f, 0.2f}, true},
+                          Case{{0.9f, 0.9f, 0.9f}, true}, Case{{0.5f, 0.1f, 0.1f}, false}}) {
+        packs.color = c.color;
+        ASSERT_TRUE(prices.SetPrice(Packs()));
+        const glm::vec4 words = screen.PictureText().Color();
+        const float wordsBrightness = words.r + words.g + words.b;
+        EXPECT_EQ(wordsBrightness < 1.5f, c.darkWords) << c.color.r << " " << c.color.g << " " << c.color.b;
+        prices.Return();
+    }
+}
+
 TEST_F(PriceUITest, OpeningAgainStartsFromTheConfirmedPrice) {
     ASSERT_TRUE(prices.SetPrice(Packs()));
     DragSlider(0.5f, 0.75f);
@@ -209,6 +230,10 @@ TEST_F(PriceUITest, EveryButtonIsReachableAndTheClockAndSpeedButtonStayUncovered
         EXPECT_EQ(buttons.size(), c.card ? 17u : 4u);
         for (const Button* button : buttons) {
             EXPECT_EQ(game.WhyUnreachable(*button), "")
+                << button->Name() << " " << button->TextLabel()->Text();
+            // Each lies on its own panel, none hangs over an edge.
+            const Widget& board = button->Parent() == &screen.Keypad() ? screen.Keypad() : screen.Panel();
+            EXPECT_TRUE(Inside(button->ScreenRect(), board.ScreenRect()))
                 << button->Name() << " " << button->TextLabel()->Text();
         }
         EXPECT_EQ(game.WhyUnreachable(speed), "");
