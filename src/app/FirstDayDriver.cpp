@@ -146,7 +146,7 @@ void FirstDayDriver::BeforeEvents(const Scene& scene, const Canvas& canvas, glm:
         return;
     }
     if (stepSeconds_ > step.limitSeconds) {
-        Fail("no progress in " + std::to_string(static_cast<int>(step.limitSeconds)) + " game seconds" +
+        Fail("no progress in " + std::to_string(static_cast<int>(step.limitSeconds)) + " seconds of play" +
              (blocked_.empty() ? std::string() : ": " + blocked_) + " (" + Whereabouts() + ")");
     }
 }
@@ -166,7 +166,7 @@ std::string FirstDayDriver::Whereabouts() const {
 }
 
 void FirstDayDriver::Advance() {
-    std::printf("first day: step %zu done: %s (%.1f game s)\n", step_ + 1, steps_[step_].name,
+    std::printf("first day: step %zu done: %s (%.1f s of play)\n", step_ + 1, steps_[step_].name,
                 static_cast<double>(stepSeconds_));
     std::fflush(stdout);
     ++step_;
