@@ -64,6 +64,10 @@ constexpr int kSteadyFrames = 3;
 // The computer boots and its screen saver fades before the portal takes presses.
 constexpr float kBootedSeconds =
     ComputerCanvasUI::kBootSeconds + ComputerCanvasUI::kScreenSaverFadeSeconds + 0.3f;
+// What a tap is for, when it is no widget: the crosshair's use, or an item scanned on the counter.
+constexpr char kCentreTap = 0;
+constexpr char kScanTap = 0;
+
 // Rows of the portal's product list looked at for something to order.
 constexpr int kRowsLooked = 40;
 
@@ -213,10 +217,11 @@ void FirstDayDriver::Screenshot(const std::string& name) {
 void FirstDayDriver::ForgetAct() {
     // A step may end in the middle of an act (what it waited for came early): a button still
     // down comes up, and the next step begins its acts afresh.
-    if (actDown_ || actFrames_ > 0) {
+    if (actDown_ || (actFrames_ > 0 && actFrames_ <= kPressFrames)) {
         hands_.ButtonUp(lastPixel_);
     }
     actFrames_ = 0;
+    actFor_ = nullptr;
     actSeconds_ = 0.0f;
     actDown_ = false;
     routeAt_ = 0;
@@ -232,11 +237,15 @@ bool FirstDayDriver::Wait(float seconds) {
     return true;
 }
 
-bool FirstDayDriver::TapAt(glm::vec2 pixel) {
+bool FirstDayDriver::TapAt(glm::vec2 pixel, const void* owner) {
+    if (actFrames_ > 0 && owner != actFor_) {
+        ForgetAct(); // a tap for something else was left half made: it ends before this one
+    }
     if (actFrames_ == 0) {
         pilot_.Stop();
         hands_.ButtonDown(pixel);
         lastPixel_ = pixel;
+        actFor_ = owner;
     } else if (actFrames_ == kPressFrames) {
         hands_.ButtonUp(lastPixel_);
     } else if (actFrames_ > kPressFrames) {
@@ -247,7 +256,18 @@ bool FirstDayDriver::TapAt(glm::vec2 pixel) {
     return false;
 }
 
+bool FirstDayDriver::ButtonInFlight() const {
+    return actDown_ || (actFrames_ > 0 && actFrames_ <= kPressFrames);
+}
+
+bool FirstDayDriver::TapCentre() {
+    return TapAt(hands_.Centre(), &kCentreTap);
+}
+
 bool FirstDayDriver::Press(const Widget& widget) {
+    if (actFrames_ > 0 && actFor_ != &widget) {
+        ForgetAct(); // the press under way was for something else: this one starts afresh
+    }
     if (actFrames_ == 0) {
         const std::string why = SdlEventHands::WhyUnreachable(widget, *canvas_);
         const glm::vec2 pixel = SdlEventHands::PixelOf(widget, *canvas_);
@@ -268,7 +288,7 @@ bool FirstDayDriver::Press(const Widget& widget) {
         steadyFrames_ = 0;
         blocked_.clear();
     }
-    return TapAt(lastPixel_);
+    return TapAt(lastPixel_, &widget);
 }
 
 bool FirstDayDriver::PressHeld(const Widget& widget, const std::function<bool()>& done, float limitSeconds) {
@@ -828,7 +848,7 @@ bool FirstDayDriver::SpeedUp(const Checkout& counter) {
     // for the evening does; the day is long and the window slow on a busy machine.
     const SpeedUpTimeController* speed = SpeedUpTimeController::Instance();
     if (!speedingUp_) {
-        if (speed == nullptr || speed->IsTimeSpedUp() || actFrames_ > 0 ||
+        if (speed == nullptr || speed->IsTimeSpedUp() || ButtonInFlight() ||
             counter.CurrentState() != Checkout::State::Waiting || !counter.Products().empty() ||
             !SdlEventHands::WhyUnreachable(speed->SpeedUpTimeButton(), *canvas_).empty()) {
             return false;
@@ -860,8 +880,8 @@ void FirstDayDriver::Serve() {
             (payingCash_ ? (payingChange_ ? cashServed_ : exactCashServed_) : cardServed_) = true;
             std::printf("first day: customer %d served\n", servedCount_);
         }
-        if (actFrames_ > 0 || ScanNext(*counter)) {
-            TapAt(lastPixel_);
+        if ((actFrames_ > 0 && actFor_ == &kScanTap) || ScanNext(*counter)) {
+            TapAt(lastPixel_, &kScanTap);
         }
         return;
     case Checkout::State::Prompt:
@@ -910,7 +930,7 @@ bool FirstDayDriver::SeeSummary() {
     case 0:
         if (clock.DayEnded() && summary.DaySummaryButton().ActiveInHierarchy() && counter != nullptr &&
             counter->CurrentState() == Checkout::State::Waiting && !GoodsLaidOut(*counter) &&
-            actFrames_ == 0) {
+            !ButtonInFlight()) {
             ++summaryPhase_;
             return false;
         }

@@ -72,11 +72,14 @@ private:
 
     // Multi-frame acts: each is called every frame until it reports done.
     void ForgetAct();
+    // The mouse button is down for a press not yet finished.
+    bool ButtonInFlight() const;
     bool Wait(float seconds);
     bool Press(const Widget& widget);
     bool PressHeld(const Widget& widget, const std::function<bool()>& done, float limitSeconds);
-    bool TapAt(glm::vec2 pixel);
-    bool TapCentre() { return TapAt(hands_.Centre()); }
+    // owner tells what the tap is for: a tap left half made for another owner ends first.
+    bool TapAt(glm::vec2 pixel, const void* owner);
+    bool TapCentre();
     bool Key(SDL_Scancode code);
     bool Route(const std::vector<glm::vec2>& points);
     bool Aim(glm::vec3 target, const std::function<bool()>& aimed);
@@ -115,6 +118,7 @@ private:
 
     // The act under way.
     int actFrames_ = 0;
+    const void* actFor_ = nullptr;
     float actSeconds_ = 0.0f;
     bool actDown_ = false;
     std::size_t routeAt_ = 0;
