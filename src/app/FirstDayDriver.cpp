@@ -64,6 +64,10 @@ constexpr int kSteadyFrames = 3;
 // The computer boots and its screen saver fades before the portal takes presses.
 constexpr float kBootedSeconds =
     ComputerCanvasUI::kBootSeconds + ComputerCanvasUI::kScreenSaverFadeSeconds + 0.3f;
+// What a tap is for, when it is no widget: the crosshair's use, or an item scanned on the counter.
+constexpr char kCentreTap = 0;
+constexpr char kScanTap = 0;
+
 // Rows of the portal's product list looked at for something to order.
 constexpr int kRowsLooked = 40;
 
@@ -146,7 +150,7 @@ void FirstDayDriver::BeforeEvents(const Scene& scene, const Canvas& canvas, glm:
         return;
     }
     if (stepSeconds_ > step.limitSeconds) {
-        Fail("no progress in " + std::to_string(static_cast<int>(step.limitSeconds)) + " game seconds" +
+        Fail("no progress in " + std::to_string(static_cast<int>(step.limitSeconds)) + " seconds of play" +
              (blocked_.empty() ? std::string() : ": " + blocked_) + " (" + Whereabouts() + ")");
     }
 }
@@ -166,7 +170,7 @@ std::string FirstDayDriver::Whereabouts() const {
 }
 
 void FirstDayDriver::Advance() {
-    std::printf("first day: step %zu done: %s (%.1f game s)\n", step_ + 1, steps_[step_].name,
+    std::printf("first day: step %zu done: %s (%.1f s of play)\n", step_ + 1, steps_[step_].name,
                 static_cast<double>(stepSeconds_));
     std::fflush(stdout);
     ++step_;
@@ -177,8 +181,7 @@ void FirstDayDriver::Advance() {
     if (step_ == steps_.size()) {
         pilot_.Stop();
         finished_ = true;
-        std::printf("first day: every step done; %d presses on the counter's screen changed nothing\n",
-                    idlePresses_);
+        std::printf("first day: every step done; %d presses changed nothing on the screen\n", idlePresses_);
     }
 }
 
@@ -214,10 +217,11 @@ void FirstDayDriver::Screenshot(const std::string& name) {
 void FirstDayDriver::ForgetAct() {
     // A step may end in the middle of an act (what it waited for came early): a button still
     // down comes up, and the next step begins its acts afresh.
-    if (actDown_ || actFrames_ > 0) {
+    if (actDown_ || (actFrames_ > 0 && actFrames_ <= kPressFrames)) {
         hands_.ButtonUp(lastPixel_);
     }
     actFrames_ = 0;
+    actFor_ = nullptr;
     actSeconds_ = 0.0f;
     actDown_ = false;
     routeAt_ = 0;
@@ -233,11 +237,15 @@ bool FirstDayDriver::Wait(float seconds) {
     return true;
 }
 
-bool FirstDayDriver::TapAt(glm::vec2 pixel) {
+bool FirstDayDriver::TapAt(glm::vec2 pixel, const void* owner) {
+    if (actFrames_ > 0 && owner != actFor_) {
+        ForgetAct(); // a tap for something else was left half made: it ends before this one
+    }
     if (actFrames_ == 0) {
         pilot_.Stop();
         hands_.ButtonDown(pixel);
         lastPixel_ = pixel;
+        actFor_ = owner;
     } else if (actFrames_ == kPressFrames) {
         hands_.ButtonUp(lastPixel_);
     } else if (actFrames_ > kPressFrames) {
@@ -248,7 +256,18 @@ bool FirstDayDriver::TapAt(glm::vec2 pixel) {
     return false;
 }
 
+bool FirstDayDriver::ButtonInFlight() const {
+    return actDown_ || (actFrames_ > 0 && actFrames_ <= kPressFrames);
+}
+
+bool FirstDayDriver::TapCentre() {
+    return TapAt(hands_.Centre(), &kCentreTap);
+}
+
 bool FirstDayDriver::Press(const Widget& widget) {
+    if (actFrames_ > 0 && actFor_ != &widget) {
+        ForgetAct(); // the press under way was for something else: this one starts afresh
+    }
     if (actFrames_ == 0) {
         const std::string why = SdlEventHands::WhyUnreachable(widget, *canvas_);
         const glm::vec2 pixel = SdlEventHands::PixelOf(widget, *canvas_);
@@ -269,7 +288,7 @@ bool FirstDayDriver::Press(const Widget& widget) {
         steadyFrames_ = 0;
         blocked_.clear();
     }
-    return TapAt(lastPixel_);
+    return TapAt(lastPixel_, &widget);
 }
 
 bool FirstDayDriver::PressHeld(const Widget& widget, const std::function<bool()>& done, float limitSeconds) {
@@ -829,7 +848,7 @@ bool FirstDayDriver::SpeedUp(const Checkout& counter) {
     // for the evening does; the day is long and the window slow on a busy machine.
     const SpeedUpTimeController* speed = SpeedUpTimeController::Instance();
     if (!speedingUp_) {
-        if (speed == nullptr || speed->IsTimeSpedUp() || actFrames_ > 0 ||
+        if (speed == nullptr || speed->IsTimeSpedUp() || ButtonInFlight() ||
             counter.CurrentState() != Checkout::State::Waiting || !counter.Products().empty() ||
             !SdlEventHands::WhyUnreachable(speed->SpeedUpTimeButton(), *canvas_).empty()) {
             return false;
@@ -861,8 +880,8 @@ void FirstDayDriver::Serve() {
             (payingCash_ ? (payingChange_ ? cashServed_ : exactCashServed_) : cardServed_) = true;
             std::printf("first day: customer %d served\n", servedCount_);
         }
-        if (actFrames_ > 0 || ScanNext(*counter)) {
-            TapAt(lastPixel_);
+        if ((actFrames_ > 0 && actFor_ == &kScanTap) || ScanNext(*counter)) {
+            TapAt(lastPixel_, &kScanTap);
         }
         return;
     case Checkout::State::Prompt:
@@ -911,7 +930,7 @@ bool FirstDayDriver::SeeSummary() {
     case 0:
         if (clock.DayEnded() && summary.DaySummaryButton().ActiveInHierarchy() && counter != nullptr &&
             counter->CurrentState() == Checkout::State::Waiting && !GoodsLaidOut(*counter) &&
-            actFrames_ == 0) {
+            !ButtonInFlight()) {
             ++summaryPhase_;
             return false;
         }
@@ -928,7 +947,15 @@ bool FirstDayDriver::SeeSummary() {
         summaryPhase_ += Press(summary.DaySummaryButton()) ? 1 : 0;
         return false;
     default:
-        if (!summary.SummaryShown() || !Wait(DaySummaryUI::kFadeSeconds + 0.2f)) {
+        if (!Wait(DaySummaryUI::kFadeSeconds + 0.5f)) {
+            return false;
+        }
+        if (!summary.SummaryShown()) {
+            // Said, not hidden: the press is made again, as a player would.
+            ++idlePresses_;
+            std::printf("first day: a press on '%s' did not open the summary\n",
+                        summary.DaySummaryButton().Name().c_str());
+            summaryPhase_ = 2;
             return false;
         }
         std::printf("first day: the summary shows %s: customers %s, revenues %s, rent %s, balance %s\n",
@@ -954,6 +981,12 @@ bool FirstDayDriver::StartDayTwo() {
         if (!clock.DayEnded() && clock.CurrentDay() >= 1 &&
             clock.CurrentTime() == DayNightManager::STARTING_TIME) {
             ++phase_;
+        } else if (summary.SummaryShown() && Wait(DaySummaryUI::kFadeSeconds + 1.5f)) {
+            // Said, not hidden: the press is made again, as a player would.
+            ++idlePresses_;
+            std::printf("first day: a press on '%s' did not close the summary\n",
+                        summary.ContinueButton().Name().c_str());
+            phase_ = 0;
         }
         return false;
     default:

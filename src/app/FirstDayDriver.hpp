@@ -28,13 +28,14 @@ class Widget;
 // and starts the second day. It looks at the scene and the screens to decide what to press,
 // as a player looks at the screen, and acts only by pushing SDL input events.
 //
-// Each step has a limit in game seconds; the first one that runs out ends the run, named.
+// Each step has a limit in seconds of play (the frames' steps, which slow down with a slow window);
+// the first one that runs out ends the run, named.
 class FirstDayDriver {
 public:
     // Screenshots of the drawer counting out change and of a priced tag go into workDir.
     explicit FirstDayDriver(std::string workDir);
 
-    // Once a frame, before the window reads its events; dt is the frame's game step.
+    // Once a frame, before the window reads its events; dt is the frame's step before the time scale.
     void BeforeEvents(const Scene& scene, const Canvas& canvas, glm::vec2 windowSize, float dt);
     // Once a frame, after it is drawn and before it is shown: a screenshot asked for is taken.
     void Drawn(glm::ivec2 drawableSize);
@@ -71,11 +72,14 @@ private:
 
     // Multi-frame acts: each is called every frame until it reports done.
     void ForgetAct();
+    // The mouse button is down for a press not yet finished.
+    bool ButtonInFlight() const;
     bool Wait(float seconds);
     bool Press(const Widget& widget);
     bool PressHeld(const Widget& widget, const std::function<bool()>& done, float limitSeconds);
-    bool TapAt(glm::vec2 pixel);
-    bool TapCentre() { return TapAt(hands_.Centre()); }
+    // owner tells what the tap is for: a tap left half made for another owner ends first.
+    bool TapAt(glm::vec2 pixel, const void* owner);
+    bool TapCentre();
     bool Key(SDL_Scancode code);
     bool Route(const std::vector<glm::vec2>& points);
     bool Aim(glm::vec3 target, const std::function<bool()>& aimed);
@@ -97,7 +101,7 @@ private:
     glm::vec3 SlotFront(const DisplaySlot& slot, glm::vec3& target) const;
 
     std::string workDir_;
-    bool trace_; // QM_FIRST_DAY_TRACE set: where the player is, every two game seconds
+    bool trace_; // QM_FIRST_DAY_TRACE set: where the player is, every two seconds of play
     SdlEventHands hands_;
     WalkPilot pilot_{hands_};
     const Scene* scene_ = nullptr;
@@ -114,6 +118,7 @@ private:
 
     // The act under way.
     int actFrames_ = 0;
+    const void* actFor_ = nullptr;
     float actSeconds_ = 0.0f;
     bool actDown_ = false;
     std::size_t routeAt_ = 0;

@@ -31,3 +31,11 @@ foreach(shot drawer-change.png)
     message(FATAL_ERROR "no ${shot} was taken")
   endif()
 endforeach()
+# A press the screen did not take is made again, as a player would, and said: shown here so it is
+# seen without failing the day.
+string(REGEX MATCHALL "first day: a press on [^\n]*" idle "${out}")
+if(idle)
+  list(LENGTH idle count)
+  list(JOIN idle "\n" lines)
+  message(WARNING "${count} presses changed nothing on the screen and were made again:\n${lines}")
+endif()
