@@ -35,7 +35,7 @@ constexpr float kRowsHeight = 480.0f;
 constexpr float kRowHeight = kRowsHeight / static_cast<float>(kRowCount);
 constexpr glm::vec2 kPanelSize{800.0f, 204.0f + kRowsHeight};
 constexpr float kBottomBelowMiddle = 286.0f;
-constexpr float kKeyColumn = 390.0f;
+constexpr float kKeyColumn = 350.0f;
 constexpr const char* kKeyColor = "#FFD27A";
 } // namespace
 
