@@ -1,3 +1,4 @@
+#include "BenchContent.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/player/FirstPersonLook.hpp"
@@ -50,28 +51,8 @@ constexpr int kRows = 4;
 constexpr int kDisplays = kColumns * kRows;
 constexpr int kWarmupFrames = 90;
 
-const Catalog& RealCatalog() {
-    static const Catalog catalog = [] {
-        CatalogLoadResult result = CatalogLoader::Load(std::filesystem::path(QM_CONTENT_DIR) / "catalog");
-        if (!result.Ok()) {
-            throw std::runtime_error("the catalog does not load: " + result.error);
-        }
-        return std::move(*result.catalog);
-    }();
-    return catalog;
-}
-
-const StoreLayout& RealLayout() {
-    static const StoreLayout layout = [] {
-        StoreLayoutLoadResult result =
-            StoreLayoutLoader::Load(std::filesystem::path(QM_CONTENT_DIR) / "scene", RealCatalog());
-        if (!result.Ok()) {
-            throw std::runtime_error("the store layout does not load: " + result.error);
-        }
-        return std::move(*result.layout);
-    }();
-    return layout;
-}
+using bench::RealCatalog;
+using bench::RealLayout;
 
 // The store as the game builds it, on a memory save store.
 struct StoreRun {

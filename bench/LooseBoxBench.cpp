@@ -1,3 +1,4 @@
+#include "BenchContent.hpp"
 #include "game/boxes/Box.hpp"
 #include "game/boxes/BoxManager.hpp"
 #include "game/scene/StoreLayout.hpp"
@@ -32,28 +33,8 @@ constexpr int kMaxSettleSteps = 3000;
 constexpr int kPerLayerColumns = 19;
 constexpr int kPerLayer = 334;
 
-const Catalog& RealCatalog() {
-    static const Catalog catalog = [] {
-        CatalogLoadResult result = CatalogLoader::Load(std::filesystem::path(QM_CONTENT_DIR) / "catalog");
-        if (!result.Ok()) {
-            throw std::runtime_error("the catalog does not load: " + result.error);
-        }
-        return std::move(*result.catalog);
-    }();
-    return catalog;
-}
-
-const StoreLayout& RealLayout() {
-    static const StoreLayout layout = [] {
-        StoreLayoutLoadResult result =
-            StoreLayoutLoader::Load(std::filesystem::path(QM_CONTENT_DIR) / "scene", RealCatalog());
-        if (!result.Ok()) {
-            throw std::runtime_error("the store layout does not load: " + result.error);
-        }
-        return std::move(*result.layout);
-    }();
-    return layout;
-}
+using bench::RealCatalog;
+using bench::RealLayout;
 
 struct StoreRun {
     explicit StoreRun(const MemorySaveStore::Entries& save = {}) : store(save) {
