@@ -41,29 +41,24 @@ void SdlEventHands::Motion(glm::vec2 at, glm::vec2 rel, bool held) {
 void SdlEventHands::ButtonDown(glm::vec2 pixel) {
     // The pointer goes there first, as a hand moves the mouse before it clicks.
     Motion(pixel, pixel - pointer_, false);
-    SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONDOWN;
-    event.button.windowID = window_;
-    event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_PRESSED;
-    event.button.clicks = 1;
-    event.button.x = static_cast<Sint32>(pixel.x);
-    event.button.y = static_cast<Sint32>(pixel.y);
-    held_ = true;
-    Push(event);
+    LeftButton(pixel, true);
 }
 
 void SdlEventHands::ButtonUp(glm::vec2 pixel) {
+    LeftButton(pixel, false);
+    pointer_ = pixel;
+}
+
+void SdlEventHands::LeftButton(glm::vec2 pixel, bool down) {
     SDL_Event event{};
-    event.type = SDL_MOUSEBUTTONUP;
+    event.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     event.button.windowID = window_;
     event.button.button = SDL_BUTTON_LEFT;
-    event.button.state = SDL_RELEASED;
+    event.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     event.button.clicks = 1;
     event.button.x = static_cast<Sint32>(pixel.x);
     event.button.y = static_cast<Sint32>(pixel.y);
-    held_ = false;
-    pointer_ = pixel;
+    held_ = down;
     Push(event);
 }
 

@@ -47,6 +47,7 @@ public:
 private:
     void Motion(glm::vec2 at, glm::vec2 rel, bool held);
     void ToggleCapture();
+    void LeftButton(glm::vec2 pixel, bool down);
     void Push(SDL_Event& event);
 
     Uint32 window_ = 0;

@@ -4,6 +4,7 @@
 #include "platform/MemorySaveStore.hpp"
 #include "platform/SaveLimits.hpp"
 #include "support/LogCapture.hpp"
+#include "support/TextFiles.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,16 +22,8 @@ using test::LogCapture;
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test::ReadText;
+using test::WriteText;
 
 class FileSaveStoreTest : public ::testing::Test {
 protected:

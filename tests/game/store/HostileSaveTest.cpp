@@ -14,6 +14,7 @@
 #include "support/LogCapture.hpp"
 #include "support/SaveTestCatalog.hpp"
 #include "support/TestScene.hpp"
+#include "support/TextFiles.hpp"
 
 #include <algorithm>
 #include <cstdlib>
@@ -41,16 +42,8 @@ constexpr const char* kRepaired = "Parts of your save were damaged and have been
 constexpr int kBackupDay = 3;
 constexpr int kSaveDay = 5;
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteText(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+using test::ReadText;
+using test::WriteText;
 
 std::string Nested(int depth, char open, char close, const std::string& inner = "") {
     return std::string(static_cast<std::size_t>(depth), open) + inner +

@@ -7,6 +7,7 @@
 #include "platform/Scene.hpp"
 #include "support/LogCapture.hpp"
 #include "support/SaveTestCatalog.hpp"
+#include "support/TextFiles.hpp"
 
 #include <cstdlib>
 #include <filesystem>
@@ -369,12 +370,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    static std::string ReadText(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string ReadText(const fs::path& path) { return test::ReadText(path); }
 
     Catalog catalog_ = MakeCatalog();
     fs::path dir_;
