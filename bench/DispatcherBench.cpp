@@ -4,7 +4,7 @@
 #include "game/player/FirstPersonLook.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/PlayerController.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/scene/StoreLayoutLoader.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "game/shelves/Display.hpp"

@@ -10,7 +10,7 @@
 #include "game/daycycle/StoreStatusSign.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/FurnitureManager.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/scene/StoreLayoutLoader.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "game/shelves/Display.hpp"

@@ -1,7 +1,7 @@
 #include "BenchContent.hpp"
 #include "game/boxes/Box.hpp"
 #include "game/boxes/BoxManager.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/scene/StoreLayoutLoader.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "game/store/BoxData.hpp"

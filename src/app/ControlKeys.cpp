@@ -1,7 +1,7 @@
 #include "app/ControlKeys.hpp"
 
 #include "game/furniture/FurnitureInteraction.hpp"
-#include "game/player/IInteractable.hpp"
+#include "game/core/IInteractable.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/PlayerController.hpp"
 #include "game/stocking/BoxInteraction.hpp"

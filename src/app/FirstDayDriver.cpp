@@ -24,7 +24,7 @@
 #include "game/furniture/FurnitureManager.hpp"
 #include "game/furniture/TrashBin.hpp"
 #include "game/furniture/TrashBinManager.hpp"
-#include "game/player/IInteractable.hpp"
+#include "game/core/IInteractable.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/InteractionUI.hpp"
 #include "game/shelves/Display.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/store/Catalog.hpp"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "app/KeyHintScreen.hpp"
 
 #include "game/feedback/LoadingUI.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"

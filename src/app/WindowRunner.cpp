@@ -13,7 +13,7 @@
 #include "game/player/InputScheme.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/MovementUI.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/scene/StoreScene.hpp"
 #include "game/sim/StateHash.hpp"
 #include "game/store/SaveController.hpp"

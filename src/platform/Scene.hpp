@@ -4,6 +4,7 @@
 #include "platform/ObjectPool.hpp"
 #include "platform/Random.hpp"
 #include "platform/Scheduler.hpp"
+#include "platform/SignalHub.hpp"
 #include "platform/TemplateRegistry.hpp"
 #include "platform/Time.hpp"
 
@@ -61,6 +62,8 @@ public:
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     Scheduler& GetScheduler() { return scheduler_; }
+    // What one subsystem tells the others (a sale, a cue, a toast, a day's moment).
+    SignalHub& Signals() { return signals_; }
     ObjectPool& Pool() { return pool_; }
     TemplateRegistry& Templates() { return templates_; }
 
@@ -114,6 +117,8 @@ private:
     void FlushDestroyed();
     void DestroyNow(GameObject& object);
 
+    // Declared first so it outlives every object whose components subscribe to it.
+    SignalHub signals_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::uint64_t, GameObject*> byId_;
     std::vector<Component*> components_; // creation order

@@ -1,6 +1,6 @@
 #include "support/ScreenAudit.hpp"
 
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Label.hpp"

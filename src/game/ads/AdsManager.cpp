@@ -1,6 +1,6 @@
 #include "game/ads/AdsManager.hpp"
 
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "platform/Format.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Canvas.hpp"

@@ -4,7 +4,7 @@
 #include "game/boxes/StorageSlot.hpp"
 #include "game/feedback/ArcFlight.hpp"
 #include "game/player/HoldController.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/shelves/ProductTemplates.hpp"
 #include "game/store/BoxSO.hpp"

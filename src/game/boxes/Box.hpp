@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/IInteractable.hpp"
+#include "game/core/IInteractable.hpp"
 #include "game/store/BoxData.hpp"
 #include "platform/Component.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "game/boxes/Box.hpp"
 #include "game/boxes/BoxTemplates.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Log.hpp"
 #include "platform/Scene.hpp"

@@ -3,7 +3,7 @@
 #include "game/boxes/Box.hpp"
 #include "game/boxes/BoxGenerator.hpp"
 #include "game/boxes/BoxPlacement.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/Scene.hpp"

@@ -1,7 +1,7 @@
 #include "game/boxes/BoxTemplates.hpp"
 
 #include "game/boxes/Box.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Scene.hpp"
 #include "platform/animation/ClipPlayer.hpp"

@@ -4,7 +4,7 @@
 #include "game/boxes/StorageSlot.hpp"
 #include "game/furniture/FurnitureKinds.hpp"
 #include "game/furniture/SlotGrid.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"

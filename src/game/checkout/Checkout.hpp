@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/checkout/Money.hpp"
-#include "game/checkout/PaymentType.hpp"
+#include "game/core/PaymentType.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/store/GridLayout.hpp"
 

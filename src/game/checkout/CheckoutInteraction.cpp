@@ -2,7 +2,7 @@
 
 #include "game/checkout/CustomerReach.hpp"
 #include "game/customers/Customer.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/player/InteractionController.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/checkout/Checkout.hpp"
 #include "game/player/Interaction.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "platform/Event.hpp"
 #include "platform/Ray.hpp"
 #include "platform/SceneInstance.hpp"

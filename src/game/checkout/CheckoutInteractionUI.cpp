@@ -1,7 +1,7 @@
 #include "game/checkout/CheckoutInteractionUI.hpp"
 
 #include "game/checkout/CheckoutInteraction.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/ordering/DeliveryController.hpp"
 #include "game/player/MovementUI.hpp"

@@ -3,7 +3,7 @@
 #include "game/checkout/Checkout.hpp"
 #include "game/checkout/CheckoutScreen.hpp"
 #include "game/furniture/FurnitureKinds.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Scene.hpp"
 #include "platform/visual/Camera.hpp"

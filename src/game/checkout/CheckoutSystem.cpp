@@ -5,7 +5,7 @@
 #include "game/checkout/CheckoutManager.hpp"
 #include "game/checkout/CheckoutParts.hpp"
 #include "game/checkout/MoneyGenerator.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/feedback/AudioName.hpp"
+#include "game/core/AudioName.hpp"
 #include "platform/Component.hpp"
 
 namespace qm {

@@ -1,7 +1,7 @@
 #include "game/computer/CartItemSingleUI.hpp"
 
 #include "game/computer/PortalWidgets.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/ordering/ComputerStoreController.hpp"
 #include "platform/Format.hpp"

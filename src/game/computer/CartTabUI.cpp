@@ -3,7 +3,7 @@
 #include "game/computer/CartItemSingleUI.hpp"
 #include "game/computer/PortalWidgets.hpp"
 #include "game/computer/ScrollPanel.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/ordering/ComputerStoreController.hpp"
 #include "game/store/Catalog.hpp"

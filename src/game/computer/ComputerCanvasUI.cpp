@@ -2,7 +2,7 @@
 
 #include "game/computer/ComputerInteraction.hpp"
 #include "game/computer/PortalWidgets.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/FadeGroup.hpp"

@@ -1,8 +1,8 @@
 #include "game/computer/LicensePurchaseSingleUI.hpp"
 
 #include "game/computer/PortalWidgets.hpp"
-#include "game/feedback/MessageColors.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/MessageColors.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/ordering/LicenseController.hpp"
 #include "game/store/LicenseSO.hpp"

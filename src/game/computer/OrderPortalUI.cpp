@@ -1,8 +1,8 @@
 #include "game/computer/OrderPortalUI.hpp"
 
 #include "game/computer/PortalWidgets.hpp"
-#include "game/feedback/ColorUtility.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ColorUtility.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"

@@ -1,6 +1,6 @@
 #include "game/computer/PortalWidgets.hpp"
 
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/computer/PortalWidgets.hpp"
 #include "game/computer/RecyclableProductScroller.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/ordering/LicenseController.hpp"
 #include "game/store/CartProductQuantity.hpp"
 #include "game/store/ProductSO.hpp"

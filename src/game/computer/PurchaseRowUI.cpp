@@ -2,7 +2,7 @@
 
 #include "game/computer/ComputerInteraction.hpp"
 #include "game/computer/PortalWidgets.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/ordering/ComputerStoreController.hpp"
 #include "platform/Format.hpp"

@@ -1,7 +1,7 @@
 #include "game/computer/TabUI.hpp"
 
-#include "game/feedback/ColorUtility.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ColorUtility.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "platform/Scheduler.hpp"
 #include "platform/ui/Button.hpp"
 

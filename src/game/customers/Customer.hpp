@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/checkout/PaymentType.hpp"
+#include "game/core/PaymentType.hpp"
 #include "game/customers/CustomerWalker.hpp"
 #include "game/customers/TakenItem.hpp"
 #include "game/store/CartProductQuantity.hpp"

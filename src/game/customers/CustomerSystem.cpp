@@ -4,7 +4,7 @@
 #include "game/customers/CustomerGenerator.hpp"
 #include "game/customers/CustomerMessageGenerator.hpp"
 #include "game/customers/CustomerTemplates.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "platform/Scene.hpp"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "platform/Scene.hpp"
 #include "platform/navigation/NavigationWorld.hpp"
 #include "platform/physics/BoxCollider.hpp"

@@ -1,7 +1,7 @@
 #include "game/daycycle/SpeedUpTimeController.hpp"
 
 #include "game/ads/AdsManager.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "platform/Format.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"

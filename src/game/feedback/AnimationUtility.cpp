@@ -1,6 +1,6 @@
 #include "game/feedback/AnimationUtility.hpp"
 
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 
 #include <algorithm>
 #include <cmath>

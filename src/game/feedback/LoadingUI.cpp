@@ -1,7 +1,7 @@
 #include "game/feedback/LoadingUI.hpp"
 
 #include "game/daycycle/DayNightManager.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/Format.hpp"
 #include "platform/Scene.hpp"

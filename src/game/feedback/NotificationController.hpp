@@ -20,6 +20,12 @@ public:
     void DisplayMessage(const std::string& message, const glm::vec4& color);
 
     Event<const OnDisplayMessageEventArgs&> OnDisplayMessage;
+
+protected:
+    void Awake() override;
+
+private:
+    Subscription toastRequests_;
 };
 
 } // namespace qm

@@ -1,7 +1,7 @@
 #include "game/feedback/NotificationUI.hpp"
 
 #include "game/feedback/NotificationController.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/FadeGroup.hpp"

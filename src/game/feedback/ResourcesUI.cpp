@@ -1,7 +1,7 @@
 #include "game/feedback/ResourcesUI.hpp"
 
-#include "game/feedback/MessageColors.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/MessageColors.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/store/MoneyController.hpp"
 #include "platform/Format.hpp"
 #include "platform/Scene.hpp"

@@ -1,6 +1,6 @@
 #include "game/feedback/SoundBank.hpp"
 
-#include "game/feedback/AudioName.hpp"
+#include "game/core/AudioName.hpp"
 #include "game/store/SoundSO.hpp"
 #include "platform/audio/ClipLibrary.hpp"
 #include "platform/audio/ToneSynth.hpp"

@@ -1,4 +1,5 @@
 #include "game/feedback/SoundController.hpp"
+#include "game/core/signals/CueRequested.hpp"
 
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/feedback/PositionalAudioPlayer.hpp"
@@ -29,6 +30,14 @@ SoundController::SoundController(AudioBackend& backend, const ClipLibrary& clips
 
 void SoundController::Awake() {
     Scene& scene = GetScene();
+    // Cues from every subsystem arrive as signals, so none of them needs to know this controller.
+    cueRequests_ = scene.Signals().On<CueRequested>([this](const CueRequested& request) {
+        if (request.at) {
+            PlayAudioClip3D(request.cue, *request.at);
+        } else {
+            PlayAudioClip(request.cue);
+        }
+    });
     // Split off the looks' chance by reading a copy of it, which leaves the scene's own draws as
     // they were.
     Random looks = scene.LooksRand();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/feedback/AudioName.hpp"
+#include "game/core/AudioName.hpp"
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 #include "platform/Random.hpp"
@@ -73,6 +73,7 @@ private:
     static constexpr std::uint64_t kDayEndChanceSalt = 0x6D75736963ULL;
     Random dayEndChance_;
     Subscription dayEnded_;
+    Subscription cueRequests_;
 };
 
 } // namespace qm

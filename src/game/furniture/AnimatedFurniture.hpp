@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/furniture/Furniture.hpp"
-#include "game/player/IAnimatable.hpp"
+#include "game/core/IAnimatable.hpp"
 
 namespace qm {
 

@@ -4,7 +4,7 @@
 #include "game/furniture/IFurniturePart.hpp"
 #include "game/furniture/PlacingMode.hpp"
 #include "game/player/HoldController.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "platform/Scene.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Rigidbody.hpp"

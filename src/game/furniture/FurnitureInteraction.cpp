@@ -1,6 +1,6 @@
 #include "game/furniture/FurnitureInteraction.hpp"
 
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/furniture/PlacingMode.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/furniture/Furniture.hpp"
 #include "game/player/Interaction.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "platform/SceneInstance.hpp"
 #include "platform/Scheduler.hpp"
 

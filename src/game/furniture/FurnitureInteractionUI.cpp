@@ -1,6 +1,6 @@
 #include "game/furniture/FurnitureInteractionUI.hpp"
 
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"

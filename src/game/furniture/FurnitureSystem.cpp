@@ -8,7 +8,7 @@
 #include "game/furniture/FurnitureManager.hpp"
 #include "game/furniture/FurnitureTemplates.hpp"
 #include "game/furniture/TrashBinManager.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 

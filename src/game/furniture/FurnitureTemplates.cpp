@@ -4,7 +4,7 @@
 #include "game/furniture/FurnitureKinds.hpp"
 #include "game/furniture/PlacingMode.hpp"
 #include "game/furniture/TrashBin.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Scene.hpp"
 #include "platform/animation/ClipPlayer.hpp"

@@ -1,7 +1,7 @@
 #include "game/furniture/TrashBin.hpp"
 
 #include "game/boxes/Box.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/furniture/TrashBinManager.hpp"
 #include "game/shelves/Product.hpp"

@@ -2,8 +2,8 @@
 
 #include "game/ads/AdsManager.hpp"
 #include "game/computer/ComputerInteraction.hpp"
-#include "game/feedback/AudioName.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/AudioName.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/ordering/DeliveryController.hpp"

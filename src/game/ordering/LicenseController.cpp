@@ -1,7 +1,7 @@
 #include "game/ordering/LicenseController.hpp"
 
-#include "game/feedback/AudioName.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/AudioName.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/store/Catalog.hpp"

@@ -5,7 +5,7 @@
 #include "game/ordering/DeliveryBannerUI.hpp"
 #include "game/ordering/DeliveryController.hpp"
 #include "game/ordering/LicenseController.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 

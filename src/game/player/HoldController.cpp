@@ -2,7 +2,7 @@
 
 #include "game/feedback/ArcFlight.hpp"
 #include "game/feedback/SoundController.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/player/PlayerController.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"

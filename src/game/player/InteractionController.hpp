@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/player/IAnimatable.hpp"
-#include "game/player/IInteractable.hpp"
+#include "game/core/IAnimatable.hpp"
+#include "game/core/IInteractable.hpp"
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"

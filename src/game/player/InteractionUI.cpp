@@ -1,6 +1,6 @@
 #include "game/player/InteractionUI.hpp"
 
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/player/InteractionController.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"

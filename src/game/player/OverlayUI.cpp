@@ -2,7 +2,7 @@
 
 #include "game/computer/Computer.hpp"
 #include "game/computer/ComputerManager.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/player/InputScheme.hpp"
 #include "game/player/InteractionController.hpp"

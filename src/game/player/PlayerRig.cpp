@@ -2,10 +2,10 @@
 
 #include "game/player/FirstPersonLook.hpp"
 #include "game/player/HoldController.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/player/MovementUI.hpp"
 #include "game/player/PlayerController.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "platform/Scene.hpp"
 #include "platform/animation/Animator.hpp"
 #include "platform/physics/CapsuleCollider.hpp"

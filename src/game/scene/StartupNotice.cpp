@@ -1,6 +1,6 @@
 #include "game/scene/StartupNotice.hpp"
 
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/store/SaveController.hpp"
 

@@ -1,6 +1,6 @@
 #include "game/scene/StoreGeometry.hpp"
 
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "platform/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/visual/MeshRenderer.hpp"

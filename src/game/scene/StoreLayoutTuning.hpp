@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 
 #include <nlohmann/json.hpp>
 

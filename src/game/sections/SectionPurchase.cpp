@@ -1,7 +1,7 @@
 #include "game/sections/SectionPurchase.hpp"
 
 #include "game/customers/NavmeshManager.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/sections/SectionController.hpp"

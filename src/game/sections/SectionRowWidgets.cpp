@@ -1,7 +1,7 @@
 #include "game/sections/SectionRowWidgets.hpp"
 
-#include "game/feedback/MessageColors.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/MessageColors.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"

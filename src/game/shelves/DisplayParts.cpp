@@ -1,7 +1,7 @@
 #include "game/shelves/DisplayParts.hpp"
 
 #include "game/furniture/SlotGrid.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplaySlot.hpp"
 #include "game/shelves/PriceTag.hpp"

@@ -1,6 +1,6 @@
 #include "game/shelves/ProductTemplates.hpp"
 
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Scene.hpp"

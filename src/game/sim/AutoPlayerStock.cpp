@@ -17,7 +17,7 @@
 #include "game/furniture/TrashBin.hpp"
 #include "game/furniture/TrashBinManager.hpp"
 #include "game/ordering/DeliveryController.hpp"
-#include "game/player/IInteractable.hpp"
+#include "game/core/IInteractable.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/InteractionUI.hpp"
 #include "game/shelves/Display.hpp"

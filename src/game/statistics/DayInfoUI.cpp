@@ -2,7 +2,7 @@
 
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/daycycle/StoreStatus.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"
 #include "platform/Format.hpp"
 #include "platform/ui/Canvas.hpp"

@@ -3,7 +3,7 @@
 #include "game/ads/AdsManager.hpp"
 #include "game/customers/CustomerController.hpp"
 #include "game/daycycle/DayNightManager.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/player/OverlayUI.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"

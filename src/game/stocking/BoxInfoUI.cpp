@@ -1,7 +1,7 @@
 #include "game/stocking/BoxInfoUI.hpp"
 
 #include "game/boxes/Box.hpp"
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Format.hpp"

@@ -2,7 +2,7 @@
 
 #include "game/boxes/Box.hpp"
 #include "game/player/Interaction.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/store/CatalogEnums.hpp"
 #include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"

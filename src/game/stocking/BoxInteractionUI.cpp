@@ -1,6 +1,6 @@
 #include "game/stocking/BoxInteractionUI.hpp"
 
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/stocking/BoxInteraction.hpp"
 #include "platform/Format.hpp"
 #include "platform/ui/Button.hpp"

@@ -1,6 +1,6 @@
 #include "game/stocking/StockingSystem.hpp"
 
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/stocking/BoxInfoUI.hpp"
 #include "game/stocking/BoxInteraction.hpp"
 #include "game/stocking/BoxInteractionUI.hpp"

@@ -1,6 +1,6 @@
 #include "game/store/CatalogLoader.hpp"
 
-#include "game/feedback/AudioName.hpp"
+#include "game/core/AudioName.hpp"
 #include "game/store/CatalogError.hpp"
 #include "game/store/CatalogFields.hpp"
 #include "platform/Format.hpp"

@@ -1,6 +1,6 @@
 #include "game/store/PriceUI.hpp"
 
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Easing.hpp"

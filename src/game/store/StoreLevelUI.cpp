@@ -1,6 +1,6 @@
 #include "game/store/StoreLevelUI.hpp"
 
-#include "game/feedback/ScreenStyle.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/Format.hpp"
 #include "platform/Scene.hpp"

@@ -1,7 +1,7 @@
 #include "game/boxes/Box.hpp"
 
 #include "game/boxes/BoxTesting.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/shelves/ProductTemplates.hpp"
 #include "game/store/BoxSO.hpp"

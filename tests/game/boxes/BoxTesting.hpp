@@ -7,7 +7,7 @@
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/furniture/FurnitureTemplates.hpp"
 #include "game/player/HoldController.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/SaveController.hpp"
 #include "support/TestCatalog.hpp"

@@ -1,7 +1,7 @@
 #include "game/shelves/Product.hpp"
 
 #include "game/boxes/BoxTesting.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/shelves/ProductTemplates.hpp"
 #include "game/store/CatalogLoader.hpp"
 #include "platform/visual/MeshRenderer.hpp"

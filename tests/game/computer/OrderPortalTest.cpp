@@ -1,5 +1,5 @@
 #include "ComputerTesting.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/ordering/DeliveryController.hpp"
 #include "game/store/Catalog.hpp"
 #include "game/store/StoreLevelController.hpp"

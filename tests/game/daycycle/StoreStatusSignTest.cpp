@@ -1,5 +1,5 @@
 #include "DayCycleFixture.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/player/InteractionController.hpp"
 #include "platform/navigation/NavigationWorld.hpp"
 

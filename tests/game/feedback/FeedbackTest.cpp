@@ -1,5 +1,5 @@
 #include "game/daycycle/DayNightManager.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
 #include "game/feedback/PositionalAudioPlayer.hpp"

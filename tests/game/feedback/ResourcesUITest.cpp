@@ -1,6 +1,6 @@
 #include "game/feedback/ResourcesUI.hpp"
 
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/store/MoneyController.hpp"
 #include "platform/ui/Label.hpp"
 #include "support/TestScene.hpp"

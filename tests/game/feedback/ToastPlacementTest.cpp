@@ -1,4 +1,4 @@
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
 #include "platform/ui/Canvas.hpp"

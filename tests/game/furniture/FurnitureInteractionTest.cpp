@@ -1,6 +1,6 @@
 #include "game/furniture/FurnitureInteraction.hpp"
 
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/furniture/AnimatedFurniture.hpp"
 #include "game/furniture/FurnitureTesting.hpp"
 #include "platform/ui/Button.hpp"

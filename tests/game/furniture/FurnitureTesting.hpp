@@ -11,7 +11,7 @@
 #include "game/furniture/TrashBinManager.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/player/InteractionController.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/player/PlayerController.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/physics/Rigidbody.hpp"

@@ -1,8 +1,8 @@
 #include "game/player/HoldController.hpp"
 
 #include "game/feedback/AnimationUtility.hpp"
-#include "game/feedback/AudioName.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/AudioName.hpp"
+#include "game/core/Layers.hpp"
 #include "game/player/PlayerController.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/animation/Animator.hpp"

@@ -6,7 +6,7 @@
 #include "game/player/HoldController.hpp"
 #include "game/player/Interaction.hpp"
 #include "game/player/InteractionUI.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/player/MovementUI.hpp"
 #include "game/player/OverlayUI.hpp"
 #include "game/shelves/PriceTag.hpp"

@@ -2,9 +2,9 @@
 
 #include "game/feedback/SoundController.hpp"
 #include "game/player/FirstPersonLook.hpp"
-#include "game/player/Layers.hpp"
+#include "game/core/Layers.hpp"
 #include "game/player/MovementUI.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/physics/Rigidbody.hpp"
 #include "platform/ui/Joystick.hpp"

@@ -9,7 +9,7 @@
 #include "game/ordering/OrderingTesting.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/InteractionUI.hpp"
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/stocking/StockingTesting.hpp"
 #include "game/store/PriceUI.hpp"
 #include "support/TestCatalog.hpp"

@@ -1,4 +1,4 @@
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/scenario/OrderToShelfPlayer.hpp"
 #include "game/shelves/PriceTag.hpp"
 #include "game/store/PriceController.hpp"

@@ -5,7 +5,7 @@
 #include "game/daycycle/StoreStatus.hpp"
 #include "game/feedback/FaderUI.hpp"
 #include "game/feedback/LoadingUI.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
 #include "game/statistics/DaySummaryUI.hpp"

@@ -1,7 +1,7 @@
 #include "game/sections/SectionController.hpp"
 
 #include "game/customers/NavmeshManager.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/scene/StoreGeometry.hpp"
 #include "game/sections/SectionsTesting.hpp"
 #include "game/sections/StorageSectionController.hpp"

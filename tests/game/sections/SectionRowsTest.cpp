@@ -1,6 +1,6 @@
 #include "game/computer/ComputerTesting.hpp"
 #include "game/computer/ScrollPanel.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/scene/StoreGeometry.hpp"
 #include "game/sections/SectionController.hpp"
 #include "game/sections/SectionPurchaseSingleUI.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/feedback/AudioName.hpp"
+#include "game/core/AudioName.hpp"
 #include "game/store/Catalog.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"

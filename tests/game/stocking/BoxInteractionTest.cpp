@@ -1,6 +1,6 @@
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/player/HoldController.hpp"
-#include "game/player/IAnimatable.hpp"
+#include "game/core/IAnimatable.hpp"
 #include "game/stocking/BoxInfoUI.hpp"
 #include "game/stocking/StockingTesting.hpp"
 #include "game/store/SaveController.hpp"

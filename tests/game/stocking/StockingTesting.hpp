@@ -5,7 +5,7 @@
 #include "game/boxes/Storage.hpp"
 #include "game/boxes/StorageManager.hpp"
 #include "game/boxes/StorageSlot.hpp"
-#include "game/feedback/AudioName.hpp"
+#include "game/core/AudioName.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/furniture/FurnitureManager.hpp"

@@ -1,6 +1,6 @@
 #include "game/store/CatalogLoader.hpp"
 
-#include "game/feedback/AudioName.hpp"
+#include "game/core/AudioName.hpp"
 #include "support/TestCatalog.hpp"
 
 #include <algorithm>

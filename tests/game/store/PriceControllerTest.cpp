@@ -1,7 +1,7 @@
 #include "game/store/PriceController.hpp"
 
-#include "game/feedback/AudioName.hpp"
-#include "game/feedback/MessageColors.hpp"
+#include "game/core/AudioName.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/shelves/DisplayTesting.hpp"
 #include "game/shelves/PriceTag.hpp"
 #include "game/store/Catalog.hpp"

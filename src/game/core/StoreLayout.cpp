@@ -1,4 +1,4 @@
-#include "game/scene/StoreLayout.hpp"
+#include "game/core/StoreLayout.hpp"
 
 namespace qm {
 

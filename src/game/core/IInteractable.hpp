@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/player/InteractionType.hpp"
+#include "game/core/InteractionType.hpp"
 
 #include <string>
 
