@@ -1,5 +1,6 @@
 #include "render/ShapeMeshes.hpp"
 
+#include "platform/visual/ShelfLevels.hpp"
 #include "render/MeshBuilder.hpp"
 
 #include <algorithm>
@@ -81,14 +82,16 @@ MeshData ShapeMeshes::Shelf(glm::vec3 size) {
     b.Box({(w - side) * 0.5f, h * 0.5f, 0.0f}, {side, h, d}, Body());
     b.Box({0.0f, h * 0.5f, d * 0.5f - 0.01f}, {inner, h - 0.02f, 0.02f}, Body(0.8f));
     b.Box({0.0f, h - 0.015f, 0.0f}, {w, 0.03f, d}, Body(1.05f));
-    b.Box({0.0f, 0.05f, 0.01f}, {inner, 0.1f, d - 0.02f}, Body(0.62f));
-    // Levels evenly up the frame; each board has a brass rail for its price tags.
-    const int levels = h >= 1.5f ? 4 : 3;
-    const float step = (h - 0.13f) / static_cast<float>(levels);
-    for (int k = 0; k < levels; ++k) {
-        const float y = 0.1f + step * static_cast<float>(k);
-        b.Box({0.0f, y + 0.0125f, 0.0f}, {inner, 0.025f, d - 0.02f}, Body(1.1f));
-        b.Box({0.0f, y + 0.005f, -d * 0.5f + 0.004f}, {inner, 0.035f, 0.008f}, Fixed(kBrass));
+    // The plinth stays under the lowest board.
+    const float plinth = ShelfLevels::kBottomBoard - 0.026f;
+    b.Box({0.0f, plinth * 0.5f, 0.01f}, {inner, plinth, d - 0.02f}, Body(0.62f));
+    // One board a level, at the heights the game puts its display slots on; each board's top sits a
+    // hair under the slot's own board so the two never fight for the same pixels. Each has a brass
+    // rail for its price tags.
+    for (const float top : ShelfLevels::BoardTops(h)) {
+        const float y = top - 0.0135f;
+        b.Box({0.0f, y, 0.0f}, {inner, 0.025f, d - 0.02f}, Body(1.1f));
+        b.Box({0.0f, y - 0.0075f, -d * 0.5f + 0.004f}, {inner, 0.035f, 0.008f}, Fixed(kBrass));
     }
     return data;
 }

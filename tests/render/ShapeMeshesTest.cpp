@@ -1,7 +1,11 @@
 #include "render/ShapeMeshes.hpp"
 
+#include "platform/visual/ShelfLevels.hpp"
+
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -56,11 +60,25 @@ TEST(ShapeMeshesTest, BuiltShapesStandInsideTheirSize) {
     ExpectOutwardWinding(ShapeMeshes::Build(MeshShape::Counter, {2.0f, 1.05f, 0.7f}));
 }
 
-TEST(ShapeMeshesTest, ShelvesHaveMoreLevelsWhenTall) {
-    const auto boards = [](glm::vec3 size) {
-        return ShapeMeshes::Build(MeshShape::Shelf, size).vertices.size();
-    };
-    EXPECT_GT(boards({1.2f, 1.8f, 0.45f}), boards({1.2f, 1.2f, 0.45f}));
+// A shelf's boards are drawn where the game puts its display slots (ShelfLevels), just under the
+// slot's own board, for short and tall shelves alike.
+TEST(ShapeMeshesTest, ShelfBoardsLieUnderTheSlotLevels) {
+    for (const float height : {0.9f, 1.2f, 1.8f, 2.1f}) {
+        const MeshData mesh = ShapeMeshes::Build(MeshShape::Shelf, {1.2f, height, 0.45f});
+        const std::vector<float> tops = ShelfLevels::BoardTops(height);
+        for (const float top : tops) {
+            int upFacing = 0;
+            for (const MeshVertex& v : mesh.vertices) {
+                if (v.normal.y > 0.99f && std::abs(v.position.y - (top - 0.001f)) < 2e-4f) {
+                    ++upFacing;
+                }
+            }
+            EXPECT_GE(upFacing, 4) << "no board under the level at " << top << " m of a " << height
+                                   << " m shelf";
+        }
+        EXPECT_EQ(tops.size(), ShelfLevels::Count(height));
+    }
+    EXPECT_GT(ShelfLevels::Count(1.8f), ShelfLevels::Count(1.2f));
 }
 
 } // namespace

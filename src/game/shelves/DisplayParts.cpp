@@ -1,7 +1,7 @@
 #include "game/shelves/DisplayParts.hpp"
 
-#include "game/furniture/SlotGrid.hpp"
 #include "game/core/Layers.hpp"
+#include "game/furniture/SlotGrid.hpp"
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplaySlot.hpp"
 #include "game/shelves/PriceTag.hpp"
@@ -9,6 +9,7 @@
 #include "platform/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/visual/MeshRenderer.hpp"
+#include "platform/visual/ShelfLevels.hpp"
 #include "platform/visual/WorldText.hpp"
 
 #include <algorithm>
@@ -23,8 +24,9 @@ namespace {
 
 // Wide and tall enough for the largest display grid of any product.
 constexpr float kMinSlotWidth = 1.06f;
-constexpr float kMinLevelHeight = 0.4f;
-constexpr float kBottomBoard = 0.08f;
+// The levels are the ones the window draws the shelf's boards at.
+constexpr float kMinLevelHeight = ShelfLevels::kMinHeight;
+constexpr float kBottomBoard = ShelfLevels::kBottomBoard;
 constexpr float kBoardThickness = 0.02f;
 constexpr float kMargin = 0.02f;
 constexpr float kStandDistance = 0.6f;

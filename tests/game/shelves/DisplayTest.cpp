@@ -4,7 +4,12 @@
 #include "game/shelves/PriceTag.hpp"
 #include "game/store/GridLayout.hpp"
 #include "game/store/ProductSO.hpp"
+#include "platform/visual/ShelfLevels.hpp"
 #include "platform/visual/WorldText.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace qm {
 namespace {
@@ -43,6 +48,30 @@ TEST_F(DisplayTest, ANewStoreSavesItsDefaultDisplaysWithTheSlotsOwnRecords) {
     }
     Fill(*display.DisplaySlotArray()[1], kSnack, 2);
     EXPECT_EQ(record->displayProductQuantityList[1]->Quantity(), 2);
+}
+
+// The window draws a shelf's boards at ShelfLevels' heights; a slot anywhere else would show its
+// products floating over a board or sunk into one.
+TEST_F(DisplayTest, EveryShelfPutsItsSlotsOnTheBoardsTheWindowDraws) {
+    int shelves = 0;
+    for (const FurnitureSO& so : test::RealCatalog().furnitureList) {
+        if (so.furnitureType != FurnitureType::Shelf) {
+            continue;
+        }
+        ++shelves;
+        Display& display = SpawnDisplay(so.ID, {3.0f + static_cast<float>(shelves) * 2.0f, 0.0f, 3.0f});
+        const std::vector<float> boards = ShelfLevels::BoardTops(so.size.y);
+        std::set<float> levelsUsed;
+        for (DisplaySlot* slot : display.DisplaySlotArray()) {
+            const float y = slot->Object().GetTransform().LocalPosition().y;
+            const bool onABoard = std::any_of(boards.begin(), boards.end(),
+                                              [y](float top) { return std::abs(top - y) < 1e-4f; });
+            EXPECT_TRUE(onABoard) << so.furniture << ": a slot at " << y << " m stands on no board";
+            levelsUsed.insert(y);
+        }
+        EXPECT_EQ(levelsUsed.size(), boards.size()) << so.furniture << ": a drawn board holds no slot";
+    }
+    EXPECT_GT(shelves, 0);
 }
 
 TEST_F(DisplayTest, ASavedStoreDiscardsTheScenesOwnDisplays) {
