@@ -2,8 +2,8 @@
 
 #include "game/checkout/Checkout.hpp"
 #include "game/checkout/CheckoutScreen.hpp"
-#include "game/furniture/FurnitureKinds.hpp"
 #include "game/core/Layers.hpp"
+#include "game/furniture/FurnitureKinds.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Scene.hpp"
 #include "platform/visual/Camera.hpp"
@@ -109,9 +109,11 @@ Furniture& AddCheckoutParts(GameObject& piece, const Furniture::Settings& settin
     points.leaveTransform = &AddPoint(piece, "LeavePosition", {0.0f, 0.0f, 0.5f * so.size.z + 0.6f});
     for (int i = 0; i < kCheckoutQueueLength; ++i) {
         const float z = -(0.5f * so.size.z + kQueueStart + kCheckoutQueueSpacing * static_cast<float>(i));
-        // Queue points face the counter.
-        points.checkoutPositionTransformArray.push_back(
-            &AddPoint(piece, "CheckoutPosition" + std::to_string(i), {0.0f, 0.0f, z}, 180.0f));
+        // Queue points face the counter. The name is appended to rather than made with
+        // `"..." + std::to_string(i)`, which GCC 12 wrongly reports as out of bounds once inlined.
+        std::string name = "CheckoutPosition";
+        name += std::to_string(i);
+        points.checkoutPositionTransformArray.push_back(&AddPoint(piece, name, {0.0f, 0.0f, z}, 180.0f));
     }
     points.gridLayoutInCheckout = CounterGrid();
     points.productPlacementTransform = &AddPoint(piece, "ProductPlacement", {0.0f, so.size.y, 0.0f}, -90.0f);

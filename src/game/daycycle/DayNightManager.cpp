@@ -1,5 +1,7 @@
 #include "game/daycycle/DayNightManager.hpp"
 
+#include "game/core/signals/DayEnded.hpp"
+#include "game/core/signals/LoadingScreenClosed.hpp"
 #include "game/daycycle/StoreStatus.hpp"
 #include "game/daycycle/StoreStatusSign.hpp"
 #include "game/feedback/FaderUI.hpp"
@@ -50,6 +52,13 @@ int DayNightManager::CurrentDay() const {
 
 void DayNightManager::SetCurrentDay(int day) {
     Progression().CurrentDay = day;
+}
+
+void DayNightManager::Awake() {
+    // The loading screen sits below the clock; it says when it has closed and the first morning
+    // is set from here.
+    loadingClosed_ =
+        GetScene().Signals().On<LoadingScreenClosed>([this](const LoadingScreenClosed&) { StartNewDay(); });
 }
 
 void DayNightManager::Start() {
@@ -142,6 +151,8 @@ bool DayNightManager::EndDay() {
     SetCurrentDay(CurrentDay() + 1);
     CloseStore();
     dayEnded_ = true;
+    // The member function of the same name hides the signal's type here.
+    GetScene().Signals().Raise(qm::DayEnded{CurrentDay()});
     OnCurrentDayEnded.Raise();
     return true;
 }

@@ -89,6 +89,7 @@ public:
     Event<> OnEvening;
 
 protected:
+    void Awake() override;
     void Start() override;
     void Update(float dt) override;
     void OnDestroy() override;
@@ -118,6 +119,7 @@ private:
     bool dayEnded_ = false;
     TweenId sunDirectionTween_ = kNoTween;
     TweenId newDayCall_ = kNoTween;
+    Subscription loadingClosed_;
 };
 
 } // namespace qm

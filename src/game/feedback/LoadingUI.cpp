@@ -1,7 +1,7 @@
 #include "game/feedback/LoadingUI.hpp"
 
-#include "game/daycycle/DayNightManager.hpp"
 #include "game/core/ScreenStyle.hpp"
+#include "game/core/signals/LoadingScreenClosed.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/Format.hpp"
 #include "platform/Scene.hpp"
@@ -114,9 +114,8 @@ void LoadingUI::Hide() {
     }
     hidden_ = true;
     SetVolume(*this, 1.0f);
-    if (DayNightManager* clock = DayNightManager::Instance()) {
-        clock->StartNewDay();
-    }
+    // The clock listens and sets the first morning.
+    GetScene().Signals().Raise(LoadingScreenClosed{});
     Scheduler& scheduler = GetScene().GetScheduler();
     Widget* screen = screen_;
     scheduler.DelayedCall(

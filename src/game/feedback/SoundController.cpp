@@ -1,7 +1,7 @@
 #include "game/feedback/SoundController.hpp"
-#include "game/core/signals/CueRequested.hpp"
 
-#include "game/daycycle/DayNightManager.hpp"
+#include "game/core/signals/CueRequested.hpp"
+#include "game/core/signals/DayEnded.hpp"
 #include "game/feedback/PositionalAudioPlayer.hpp"
 #include "game/feedback/SoundBank.hpp"
 #include "game/store/SaveController.hpp"
@@ -31,13 +31,9 @@ SoundController::SoundController(AudioBackend& backend, const ClipLibrary& clips
 void SoundController::Awake() {
     Scene& scene = GetScene();
     // Cues from every subsystem arrive as signals, so none of them needs to know this controller.
-    cueRequests_ = scene.Signals().On<CueRequested>([this](const CueRequested& request) {
-        if (request.at) {
-            PlayAudioClip3D(request.cue, *request.at);
-        } else {
-            PlayAudioClip(request.cue);
-        }
-    });
+    cueRequests_ = scene.Signals().On<CueRequested>([this](const CueRequested& request) { Play(request); });
+    // Every day's end changes the mood with a fresh track.
+    dayEnded_ = scene.Signals().On<DayEnded>([this](const DayEnded&) { PlayRandomMusicClip(dayEndChance_); });
     // Split off the looks' chance by reading a copy of it, which leaves the scene's own draws as
     // they were.
     Random looks = scene.LooksRand();
@@ -61,9 +57,19 @@ void SoundController::Start() {
     const SettingsContainer& settings = SaveController::Instance()->Settings;
     SetSoundAudio(settings.Sound);
     SetMusicAudio(settings.Music);
-    // Every day's end changes the mood with a fresh track.
-    if (DayNightManager* clock = DayNightManager::Instance()) {
-        dayEnded_ = clock->OnCurrentDayEnded.Subscribe([this] { PlayRandomMusicClip(dayEndChance_); });
+}
+
+void SoundController::Play(const CueRequested& request) {
+    if (request.follow) {
+        if (GameObject* followed = GetScene().FindById(*request.follow)) {
+            PlayAudioClip3D(request.cue, *followed);
+            return;
+        }
+    }
+    if (request.at) {
+        PlayAudioClip3D(request.cue, *request.at);
+    } else {
+        PlayAudioClip(request.cue);
     }
 }
 

@@ -16,6 +16,7 @@ namespace qm {
 
 class ClipLibrary;
 class GameObject;
+struct CueRequested;
 struct SoundSO;
 
 // Plays the sixteen cues (flat, or placed in the world through pooled players), keeps the
@@ -56,6 +57,8 @@ protected:
 private:
     static bool SoundOn();
     const AudioClip* Cue(AudioName audioName) const;
+    // A cue raised by any subsystem: flat, from a place, or following an object.
+    void Play(const CueRequested& request);
     void PlayPositional(GameObject& player, AudioName audioName);
 
     AudioBackend& backend_;

@@ -1,5 +1,7 @@
-#include "game/daycycle/DayNightManager.hpp"
+#include "game/core/Feedback.hpp"
+
 #include "game/core/MessageColors.hpp"
+#include "game/daycycle/DayNightManager.hpp"
 #include "game/feedback/NotificationController.hpp"
 #include "game/feedback/NotificationUI.hpp"
 #include "game/feedback/PositionalAudioPlayer.hpp"
@@ -84,6 +86,36 @@ TEST_F(FeedbackTest, CuesPlayFlatOrPlacedAndPositionalPlayersGoBackToThePool) {
     EXPECT_EQ(game->GetScene().Pool().LiveCount(), live + 1);
     game->RunFor(1.0f);
     EXPECT_EQ(game->GetScene().Pool().LiveCount(), live);
+}
+
+// A cue raised for an object (the money flying into the drawer) is heard from it and its player
+// rides along while it plays; once the object is gone the cue is still heard, flat.
+TEST_F(FeedbackTest, ACueFollowingAnObjectIsHeardFromItAndStaysWithIt) {
+    Scene& scene = game->GetScene();
+    GameObject& coin = scene.CreateObject("Coin");
+    coin.GetTransform().SetPosition({2.0f, 1.0f, 3.0f});
+    Audio().ClearLog();
+    CueFollowing(scene, AudioName::Coin, coin);
+    ASSERT_EQ(Audio().Log().size(), 1u);
+    EXPECT_TRUE(Audio().Log()[0].spatial);
+    EXPECT_EQ(Audio().Log()[0].position, glm::vec3(2.0f, 1.0f, 3.0f));
+    ASSERT_EQ(coin.GetTransform().Children().size(), 1u);
+    const Transform& player = *coin.GetTransform().Children().front();
+    ASSERT_NE(player.Owner().GetComponent<PositionalAudioPlayer>(), nullptr);
+    coin.GetTransform().SetPosition({5.0f, 0.0f, 0.0f});
+    game->Frame();
+    EXPECT_EQ(player.Position(), glm::vec3(5.0f, 0.0f, 0.0f));
+    game->RunFor(1.0f); // played out: the player is back in the pool
+
+    GameObject& gone = scene.CreateObject("Gone");
+    const std::uint64_t id = gone.Id();
+    scene.Destroy(gone);
+    game->Frame();
+    ASSERT_EQ(scene.FindById(id), nullptr);
+    Audio().ClearLog();
+    scene.Signals().Raise(CueRequested{AudioName::Pop, std::nullopt, id});
+    ASSERT_EQ(Audio().Log().size(), 1u);
+    EXPECT_FALSE(Audio().Log()[0].spatial);
 }
 
 TEST_F(FeedbackTest, WithSoundOffNothingIsHeardAndFootstepsAreMuted) {
