@@ -1,8 +1,8 @@
 #include "game/checkout/CheckoutInteractionUI.hpp"
 
 #include "game/checkout/CheckoutInteraction.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/ScreenStyle.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/ordering/DeliveryController.hpp"
 #include "game/player/MovementUI.hpp"
 #include "platform/Format.hpp"
@@ -29,12 +29,6 @@ constexpr float kGap = 16.0f;
 void SuppressDeliveryBanner(bool suppressed) {
     if (DeliveryController* delivery = DeliveryController::Instance()) {
         delivery->SetBannerSuppressed(suppressed);
-    }
-}
-
-void Click() {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(AudioName::ButtonClick);
     }
 }
 
@@ -259,18 +253,18 @@ void CheckoutInteractionUI::BindCard(CheckoutInteraction& unit) {
     subscriptions_.push_back(cardUndoButton_->OnClick.Subscribe([this] { UndoTerminalText(); }));
     subscriptions_.push_back(cardOKbutton_->OnClick.Subscribe([this, u] {
         u->GiveCardChange(totalAmount_);
-        Click();
+        Cue(GetScene(), AudioName::ButtonClick);
     }));
-    subscriptions_.push_back(autopayButton_->OnClick.Subscribe([u] {
+    subscriptions_.push_back(autopayButton_->OnClick.Subscribe([this, u] {
         u->AutopayCardChange();
-        Click();
+        Cue(GetScene(), AudioName::ButtonClick);
     }));
 }
 
 void CheckoutInteractionUI::AppendTerminalText(char c) {
     totalAmount_.push_back(c);
     RefreshTerminal();
-    Click();
+    Cue(GetScene(), AudioName::ButtonClick);
 }
 
 void CheckoutInteractionUI::UndoTerminalText() {
@@ -278,7 +272,7 @@ void CheckoutInteractionUI::UndoTerminalText() {
         totalAmount_.pop_back();
         RefreshTerminal();
     }
-    Click();
+    Cue(GetScene(), AudioName::ButtonClick);
 }
 
 void CheckoutInteractionUI::RefreshTerminal() {

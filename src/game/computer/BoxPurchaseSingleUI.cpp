@@ -10,8 +10,8 @@ namespace {
 constexpr glm::vec4 kKraft{0.72f, 0.55f, 0.36f, 1.0f};
 } // namespace
 
-BoxPurchaseSingleUI::BoxPurchaseSingleUI(std::string name, BoxSize boxSize)
-    : PurchaseRowUI(std::move(name)), boxSize_(boxSize) {
+BoxPurchaseSingleUI::BoxPurchaseSingleUI(std::string name, Scene& scene, BoxSize boxSize)
+    : PurchaseRowUI(std::move(name), scene), boxSize_(boxSize) {
     SetUnitPrice(kUnitPrice);
     NameText().SetText(FormatText("Zmazon {0}", {ToString(boxSize)}));
     TypeText().SetText("Empty box");

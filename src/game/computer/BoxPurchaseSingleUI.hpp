@@ -10,7 +10,7 @@ class BoxPurchaseSingleUI : public PurchaseRowUI {
 public:
     static constexpr float kUnitPrice = 1.0f;
 
-    BoxPurchaseSingleUI(std::string name, BoxSize boxSize);
+    BoxPurchaseSingleUI(std::string name, Scene& scene, BoxSize boxSize);
 
     BoxSize GetBoxSize() const { return boxSize_; }
     int BoxAmount() const { return Amount(); }

@@ -1,8 +1,8 @@
 #include "game/computer/CartItemSingleUI.hpp"
 
 #include "game/computer/PortalWidgets.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/ScreenStyle.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/ordering/ComputerStoreController.hpp"
 #include "platform/Format.hpp"
 #include "platform/ui/Button.hpp"
@@ -12,15 +12,9 @@ namespace qm {
 
 namespace {
 constexpr glm::vec4 kRowBack{0.16f, 0.24f, 0.36f, 0.9f};
-
-void Click() {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(AudioName::ButtonClick);
-    }
-}
 } // namespace
 
-CartItemSingleUI::CartItemSingleUI(std::string name) : Image(std::move(name)) {
+CartItemSingleUI::CartItemSingleUI(std::string name, Scene& scene) : Image(std::move(name)), scene_(scene) {
     SetColor(kRowBack);
     SetCornerRadius(ScreenStyle::CornerRadius);
     SetRaycastTarget(true);
@@ -54,7 +48,7 @@ void CartItemSingleUI::Decrease() {
     if (ComputerStoreController* cart = ComputerStoreController::Instance()) {
         cart->RemoveItemFromCart(line);
     }
-    Click();
+    Cue(scene_, AudioName::ButtonClick);
 }
 
 void CartItemSingleUI::Increase() {
@@ -62,7 +56,7 @@ void CartItemSingleUI::Increase() {
     if (ComputerStoreController* cart = ComputerStoreController::Instance()) {
         cart->AddItemToCart(line, false);
     }
-    Click();
+    Cue(scene_, AudioName::ButtonClick);
 }
 
 } // namespace qm

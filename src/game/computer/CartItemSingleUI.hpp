@@ -10,6 +10,7 @@ namespace qm {
 
 class Button;
 class Label;
+class Scene;
 
 // One line of the cart panel. Its buttons take one unit off the line or add one more, quietly:
 // the cart panel is already showing what changed.
@@ -17,7 +18,8 @@ class CartItemSingleUI : public Image {
 public:
     static constexpr float kHeight = 100.0f;
 
-    explicit CartItemSingleUI(std::string name);
+    // The scene hears the buttons' cues.
+    CartItemSingleUI(std::string name, Scene& scene);
 
     void SetInfo(const std::string& name, int count, float cost, const CartProductQuantity& line);
     void Decrease();
@@ -32,6 +34,7 @@ public:
     Button& IncreaseButton() const { return *increaseButton_; }
 
 private:
+    Scene& scene_;
     CartProductQuantity line_;
     Label* nameText_ = nullptr;
     Label* countText_ = nullptr;

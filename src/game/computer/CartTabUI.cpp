@@ -3,8 +3,8 @@
 #include "game/computer/CartItemSingleUI.hpp"
 #include "game/computer/PortalWidgets.hpp"
 #include "game/computer/ScrollPanel.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/ScreenStyle.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/ordering/ComputerStoreController.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Format.hpp"
@@ -71,9 +71,7 @@ void CartTabUI::BuildButtons() {
 
 void CartTabUI::Start() {
     subscriptions_.push_back(closeButton_->OnClick.Subscribe([this] {
-        if (SoundController* sound = SoundController::Instance()) {
-            sound->PlayAudioClip(AudioName::ButtonClick);
-        }
+        Cue(GetScene(), AudioName::ButtonClick);
         Close();
     }));
     ComputerStoreController* cart = ComputerStoreController::Instance();
@@ -134,7 +132,7 @@ std::string CartTabUI::LineName(const CartProductQuantity& line) const {
 
 CartItemSingleUI& CartTabUI::RowAt(std::size_t index) {
     while (rows_.size() <= index) {
-        rows_.push_back(&list_->AddRow<CartItemSingleUI>("Line", CartItemSingleUI::kHeight));
+        rows_.push_back(&list_->AddRow<CartItemSingleUI>("Line", CartItemSingleUI::kHeight, GetScene()));
     }
     return *rows_[index];
 }

@@ -1,15 +1,13 @@
 #include "game/computer/ComputerInteraction.hpp"
 
-#include "game/feedback/SoundController.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/player/InteractionController.hpp"
 
 namespace qm {
 
 void ComputerInteraction::Received(Computer& /*computer*/) {
     // The tutorial's "order from the PC" step would advance here once the tutorial exists.
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(AudioName::ButtonClick);
-    }
+    Cue(GetScene(), AudioName::ButtonClick);
 }
 
 void ComputerInteraction::Leave() {

@@ -6,8 +6,9 @@
 
 namespace qm {
 
-FurniturePurchaseSingleUI::FurniturePurchaseSingleUI(std::string name, const FurnitureSO& furniture)
-    : PurchaseRowUI(std::move(name)), furniture_(furniture) {
+FurniturePurchaseSingleUI::FurniturePurchaseSingleUI(std::string name, Scene& scene,
+                                                     const FurnitureSO& furniture)
+    : PurchaseRowUI(std::move(name), scene), furniture_(furniture) {
     SetUnitPrice(furniture.basePrice);
     NameText().SetText(furniture.furnitureName);
     TypeText().SetText(furniture.typeName);

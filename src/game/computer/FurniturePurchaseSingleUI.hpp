@@ -9,7 +9,7 @@ struct FurnitureSO;
 // One piece of furniture in the shop, at its base price per piece.
 class FurniturePurchaseSingleUI : public PurchaseRowUI {
 public:
-    FurniturePurchaseSingleUI(std::string name, const FurnitureSO& furniture);
+    FurniturePurchaseSingleUI(std::string name, Scene& scene, const FurnitureSO& furniture);
 
     const FurnitureSO& Furniture() const { return furniture_; }
     int FurnitureAmount() const { return Amount(); }

@@ -1,9 +1,9 @@
 #include "game/computer/LicensePurchaseSingleUI.hpp"
 
 #include "game/computer/PortalWidgets.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
 #include "game/core/ScreenStyle.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/ordering/LicenseController.hpp"
 #include "game/store/LicenseSO.hpp"
 #include "game/store/MoneyController.hpp"
@@ -29,8 +29,8 @@ std::string ProductNames(const LicenseSO& license) {
 }
 } // namespace
 
-LicensePurchaseSingleUI::LicensePurchaseSingleUI(std::string name, const LicenseSO& license)
-    : Image(std::move(name)), license_(license) {
+LicensePurchaseSingleUI::LicensePurchaseSingleUI(std::string name, Scene& scene, const LicenseSO& license)
+    : Image(std::move(name)), scene_(scene), license_(license) {
     SetColor(kRowBack);
     SetCornerRadius(ScreenStyle::CornerRadius);
     SetRaycastTarget(true);
@@ -75,9 +75,7 @@ void LicensePurchaseSingleUI::PurchaseLicense() {
     if (LicenseController* licenses = LicenseController::Instance()) {
         licenses->PurchaseLicense(license_.ID);
     }
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(AudioName::ButtonClick);
-    }
+    Cue(scene_, AudioName::ButtonClick);
 }
 
 void LicensePurchaseSingleUI::UpdateUI() {

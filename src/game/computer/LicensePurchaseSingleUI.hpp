@@ -9,6 +9,7 @@ namespace qm {
 
 class Button;
 class Label;
+class Scene;
 struct LicenseSO;
 
 // One license in the Manage tab: what it unlocks, the store level it needs and its price. The
@@ -20,7 +21,8 @@ public:
     static constexpr const char* kOwnedText = "Owned";
     static constexpr const char* kNotEnoughCashText = "Not enough cash!";
 
-    LicensePurchaseSingleUI(std::string name, const LicenseSO& license);
+    // The scene hears the buy button's cue.
+    LicensePurchaseSingleUI(std::string name, Scene& scene, const LicenseSO& license);
 
     void PurchaseLicense();
     void UpdateUI();
@@ -34,6 +36,7 @@ public:
     Label& HintText() const { return *hintText_; }
 
 private:
+    Scene& scene_;
     const LicenseSO& license_;
     Button* purchaseButton_ = nullptr;
     Label* ownedMark_ = nullptr;

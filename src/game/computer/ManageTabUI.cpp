@@ -3,7 +3,7 @@
 #include "game/computer/LicensePurchaseSingleUI.hpp"
 #include "game/computer/PortalWidgets.hpp"
 #include "game/computer/ScrollPanel.hpp"
-#include "game/feedback/SoundController.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"
@@ -43,7 +43,7 @@ void ManageTabUI::Awake() {
 void ManageTabUI::Start() {
     for (const LicenseSO& license : catalog_.licenseList) {
         licenseRows_.push_back(&LicensesContent().AddRow<LicensePurchaseSingleUI>(
-            "License", LicensePurchaseSingleUI::kHeight, license));
+            "License", LicensePurchaseSingleUI::kHeight, GetScene(), license));
     }
     for (std::size_t i = 0; i < subTabs_.size(); ++i) {
         const Tab tab = static_cast<Tab>(i);
@@ -52,9 +52,7 @@ void ManageTabUI::Start() {
 }
 
 void ManageTabUI::OpenTab(Tab tab) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(AudioName::ButtonClick);
-    }
+    Cue(GetScene(), AudioName::ButtonClick);
     if (tab == currentTab_) {
         return;
     }

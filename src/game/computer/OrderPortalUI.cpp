@@ -2,8 +2,8 @@
 
 #include "game/computer/PortalWidgets.hpp"
 #include "game/core/ColorUtility.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/ScreenStyle.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -71,9 +71,7 @@ void OrderPortalUI::Start() {
 }
 
 void OrderPortalUI::OpenTab(Tab tab) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(AudioName::ButtonClick);
-    }
+    Cue(GetScene(), AudioName::ButtonClick);
     if (tab == currentTab_) {
         return;
     }

@@ -18,7 +18,7 @@ constexpr glm::vec4 kLockText{1.0f, 0.82f, 0.4f, 1.0f};
 } // namespace
 
 ProductPurchaseSingleUI::ProductPurchaseSingleUI(std::string name, RecyclableProductScroller& scroller)
-    : PurchaseRowUI(std::move(name)), scroller_(scroller) {
+    : PurchaseRowUI(std::move(name), scroller.GetScene()), scroller_(scroller) {
     itemsPerBoxText_ = &AddValue("ItemsPerBox", "Per box", 480.0f, 100.0f);
     displayKindText_ = &AddValue("DisplayKind", "Display", 580.0f, 140.0f);
     // Over everything but the picture and the name, so a locked row still says what it is.

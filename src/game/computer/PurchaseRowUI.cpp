@@ -2,8 +2,8 @@
 
 #include "game/computer/ComputerInteraction.hpp"
 #include "game/computer/PortalWidgets.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/ScreenStyle.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/ordering/ComputerStoreController.hpp"
 #include "platform/Format.hpp"
 #include "platform/ui/Button.hpp"
@@ -18,15 +18,9 @@ using PortalWidgets::Place;
 constexpr float kCaptionSize = 24.0f;
 constexpr glm::vec4 kCaption{0.7f, 0.78f, 0.9f, 1.0f};
 constexpr glm::vec4 kRowBack{0.16f, 0.24f, 0.36f, 0.9f};
-
-void Cue(AudioName cue) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(cue);
-    }
-}
 } // namespace
 
-PurchaseRowUI::PurchaseRowUI(std::string name) : Image(std::move(name)) {
+PurchaseRowUI::PurchaseRowUI(std::string name, Scene& scene) : Image(std::move(name)), scene_(scene) {
     SetColor(kRowBack);
     SetCornerRadius(ScreenStyle::CornerRadius);
     SetRaycastTarget(true);
@@ -75,13 +69,13 @@ Label& PurchaseRowUI::AddValue(const std::string& name, const std::string& capti
 void PurchaseRowUI::IncreaseAmount() {
     SetAmount(amount_ + 1);
     AmountChanged();
-    Cue(AudioName::ButtonClick);
+    ClickCue();
 }
 
 void PurchaseRowUI::DecreaseAmount() {
     SetAmount(std::max(1, amount_ - 1));
     AmountChanged();
-    Cue(AudioName::ButtonClick);
+    ClickCue();
 }
 
 void PurchaseRowUI::AddToCart() {
@@ -91,8 +85,12 @@ void PurchaseRowUI::AddToCart() {
     if (ComputerStoreController* cart = ComputerStoreController::Instance()) {
         cart->AddItemToCart(CartLine(), true);
     }
-    Cue(AudioName::ButtonClick);
-    Cue(AudioName::Pop);
+    ClickCue();
+    Cue(scene_, AudioName::Pop);
+}
+
+void PurchaseRowUI::ClickCue() const {
+    Cue(scene_, AudioName::ButtonClick);
 }
 
 void PurchaseRowUI::SetAmount(int amount) {

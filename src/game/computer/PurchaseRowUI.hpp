@@ -9,6 +9,7 @@ namespace qm {
 
 class Button;
 class Label;
+class Scene;
 struct CartProductQuantity;
 
 // What every shop row shares: a picture, a name and a kind, the unit price, the amount typed
@@ -18,7 +19,8 @@ class PurchaseRowUI : public Image {
 public:
     static constexpr float kHeight = 130.0f;
 
-    explicit PurchaseRowUI(std::string name);
+    // The scene hears the row's button cues.
+    PurchaseRowUI(std::string name, Scene& scene);
 
     void IncreaseAmount();
     void DecreaseAmount();
@@ -53,8 +55,10 @@ protected:
 
 private:
     void Build();
+    void ClickCue() const;
     void RefreshTexts();
 
+    Scene& scene_;
     int amount_ = 1;
     float unitPrice_ = 0.0f;
     Image* picture_ = nullptr;

@@ -5,8 +5,8 @@
 #include "game/computer/FurniturePurchaseSingleUI.hpp"
 #include "game/computer/PortalWidgets.hpp"
 #include "game/computer/ScrollPanel.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/ScreenStyle.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/ordering/ComputerStoreController.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Format.hpp"
@@ -23,17 +23,11 @@ constexpr float kTopBar = 110.0f;
 constexpr float kProductRow = 142.0f;
 constexpr glm::vec4 kCaption{0.7f, 0.78f, 0.9f, 1.0f};
 
-void Click() {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(AudioName::ButtonClick);
-    }
-}
-
-void OpenCart() {
+void OpenCart(Scene& scene) {
     if (CartTabUI* cart = CartTabUI::Instance()) {
         cart->Open();
     }
-    Click();
+    Cue(scene, AudioName::ButtonClick);
 }
 } // namespace
 
@@ -100,13 +94,13 @@ void StoreTabUI::BuildSubTabs() {
 void StoreTabUI::BuildFurnitureRows() {
     for (const FurnitureSO& furniture : catalog_.furnitureList) {
         furnitureRows_.push_back(&furnituresContent_->AddRow<FurniturePurchaseSingleUI>(
-            "Furniture", PurchaseRowUI::kHeight, furniture));
+            "Furniture", PurchaseRowUI::kHeight, GetScene(), furniture));
     }
     PortalWidgets::AddText(furnituresContent_->AddRow<Widget>("BoxesCaption", 60.0f), "Text", "Empty boxes",
                            {{0.0f, 0.5f}, {12.0f, 0.0f}, {600.0f, 56.0f}}, ScreenStyle::ButtonSize, true);
     for (int size = 0; size < kBoxSizeCount; ++size) {
-        boxRows_.push_back(&furnituresContent_->AddRow<BoxPurchaseSingleUI>("Box", PurchaseRowUI::kHeight,
-                                                                            static_cast<BoxSize>(size)));
+        boxRows_.push_back(&furnituresContent_->AddRow<BoxPurchaseSingleUI>(
+            "Box", PurchaseRowUI::kHeight, GetScene(), static_cast<BoxSize>(size)));
     }
 }
 
@@ -115,8 +109,8 @@ void StoreTabUI::Start() {
         const Tab tab = static_cast<Tab>(i);
         subscriptions_.push_back(subTabs_[i]->GetButton().OnClick.Subscribe([this, tab] { OpenTab(tab); }));
     }
-    subscriptions_.push_back(cartButton_->OnClick.Subscribe([] { OpenCart(); }));
-    subscriptions_.push_back(buyButton_->OnClick.Subscribe([] { OpenCart(); }));
+    subscriptions_.push_back(cartButton_->OnClick.Subscribe([this] { OpenCart(GetScene()); }));
+    subscriptions_.push_back(buyButton_->OnClick.Subscribe([this] { OpenCart(GetScene()); }));
     ComputerStoreController* cart = ComputerStoreController::Instance();
     if (cart == nullptr) {
         return;
@@ -130,7 +124,7 @@ void StoreTabUI::Start() {
 }
 
 void StoreTabUI::OpenTab(Tab tab) {
-    Click();
+    Cue(GetScene(), AudioName::ButtonClick);
     if (tab == currentTab_) {
         return;
     }

@@ -1,8 +1,7 @@
 #include "game/furniture/FurnitureInteraction.hpp"
 
+#include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/furniture/PlacingMode.hpp"
 #include "game/furniture/TrashBin.hpp"
 #include "game/player/HoldController.hpp"
@@ -18,14 +17,6 @@
 #include <cmath>
 
 namespace qm {
-
-namespace {
-void PlayCue(AudioName cue) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(cue);
-    }
-}
-} // namespace
 
 float FurnitureInteraction::GetClosestAngle(float yawDegrees) {
     // Read back from a rotation, an authored 135° can come out a hair below it.
@@ -62,7 +53,7 @@ void FurnitureInteraction::Received(Furniture& furniture) {
     placingModeTransform_->SetLocalEulerAngles({0.0f, GetClosestAngle(yaw), 0.0f});
     previewTargetRotation_ = placingModeTransform_->LocalRotation();
     furniturePlacingMode_->Object().SetActive(true);
-    PlayCue(AudioName::Interact);
+    Cue(GetScene(), AudioName::Interact);
 }
 
 void FurnitureInteraction::Update(float /*dt*/) {
@@ -148,7 +139,7 @@ void FurnitureInteraction::PlaceFurniture() {
         if (Rigidbody* body = furniture->GetRigidbody()) {
             body->SetKinematic(true);
         }
-        PlayCue(AudioName::PlaceObject);
+        Cue(furniture->GetScene(), AudioName::PlaceObject);
     });
     Finish();
 }
@@ -162,9 +153,7 @@ void FurnitureInteraction::ThrowFurniture() {
     const bool intoBin = currentTrashBin_ != nullptr;
     const GameObject* bin = intoBin ? &currentTrashBin_->Object() : nullptr;
     if (hold == nullptr || !hold->ThrowItem(intoBin, bin)) {
-        if (NotificationController* notes = NotificationController::Instance()) {
-            notes->DisplayMessage(kCantThrowMessage, MessageColors::Red);
-        }
+        Toast(GetScene(), kCantThrowMessage, MessageColors::Red);
         return;
     }
     if (intoBin) {

@@ -4,9 +4,8 @@
 #include "game/boxes/BoxGenerator.hpp"
 #include "game/boxes/Storage.hpp"
 #include "game/core/AudioName.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/ordering/DeliveryBannerUI.hpp"
@@ -101,8 +100,8 @@ void DeliveryController::StartLine(const OrderLine& line) {
         return;
     }
     line->deliveryStarted = true;
-    SoundController::Instance()->PlayAudioClip(AudioName::Pop);
-    NotificationController::Instance()->DisplayMessage(kDeliveredText, MessageColors::White);
+    Cue(GetScene(), AudioName::Pop);
+    Toast(GetScene(), kDeliveredText, MessageColors::White);
 }
 
 void DeliveryController::WorkOffOne(const OrderLine& line) {

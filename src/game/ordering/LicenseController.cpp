@@ -1,9 +1,8 @@
 #include "game/ordering/LicenseController.hpp"
 
 #include "game/core/AudioName.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/store/Catalog.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/MoneyController.hpp"
@@ -64,8 +63,8 @@ void LicenseController::PurchaseLicense(int licenseID) {
     }
     MoneyController& money = *MoneyController::Instance();
     if (license->cost > money.Money()) {
-        NotificationController::Instance()->DisplayMessage(kNotEnoughCashText, MessageColors::Red);
-        SoundController::Instance()->PlayAudioClip(AudioName::Error);
+        Toast(GetScene(), kNotEnoughCashText, MessageColors::Red);
+        Cue(GetScene(), AudioName::Error);
         return;
     }
     money.UpdateMoney(-license->cost);
@@ -73,8 +72,8 @@ void LicenseController::PurchaseLicense(int licenseID) {
     UpdateUnlockedProducts();
     // Paid for: the license must outlive a crash right after the purchase.
     SaveController::Instance()->Save();
-    NotificationController::Instance()->DisplayMessage(kLicenseAcquiredText, MessageColors::Green);
-    SoundController::Instance()->PlayAudioClip(AudioName::Purchase);
+    Toast(GetScene(), kLicenseAcquiredText, MessageColors::Green);
+    Cue(GetScene(), AudioName::Purchase);
     OnLicensePurchased.Raise();
 }
 

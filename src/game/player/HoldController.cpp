@@ -1,8 +1,8 @@
 #include "game/player/HoldController.hpp"
 
-#include "game/feedback/ArcFlight.hpp"
-#include "game/feedback/SoundController.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/Layers.hpp"
+#include "game/feedback/ArcFlight.hpp"
 #include "game/player/PlayerController.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
@@ -24,12 +24,6 @@ float Clamp01(float x) {
 
 glm::quat TurnAbout(const glm::vec3& axis, float degrees) {
     return glm::angleAxis(glm::radians(degrees), axis);
-}
-
-void PlayCue(AudioName cue) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(cue);
-    }
 }
 } // namespace
 
@@ -89,7 +83,7 @@ bool HoldController::ThrowItem(bool intoBin, const GameObject* bin) {
         return false;
     }
     if (Blocked(*held, intoBin, bin)) {
-        PlayCue(AudioName::Error);
+        Cue(GetScene(), AudioName::Error);
         return false;
     }
     Release(*held);
@@ -99,7 +93,7 @@ bool HoldController::ThrowItem(bool intoBin, const GameObject* bin) {
         const glm::vec3 forward = settings_.mainCamTransform->Forward();
         body->AddForce(forward * settings_.forwardThrowForce + kUp * settings_.upwardThrowForce,
                        ForceMode::Impulse);
-        PlayCue(AudioName::Interact);
+        Cue(GetScene(), AudioName::Interact);
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #include "game/sections/SectionPurchaseSingleUI.hpp"
 
-#include "game/feedback/SoundController.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/sections/SectionController.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/SectionSO.hpp"
@@ -30,11 +30,10 @@ void SectionPurchaseSingleUI::Start() {
     }
     subscriptions_.push_back(sections->OnSectionPurchased.Subscribe([this] { UpdateRow(); }));
     const int id = section_.ID;
-    subscriptions_.push_back(widgets_.purchaseButton->OnClick.Subscribe([sections, id] {
+    Scene* scene = &GetScene();
+    subscriptions_.push_back(widgets_.purchaseButton->OnClick.Subscribe([sections, id, scene] {
         sections->PurchaseSection(id);
-        if (auto* sound = SoundController::Instance()) {
-            sound->PlayAudioClip(AudioName::ButtonClick);
-        }
+        Cue(*scene, AudioName::ButtonClick);
     }));
     widgets_.requiredStoreLevelText->SetText(
         FormatText(kRequiredStoreLevelText, {section_.requiredStoreLevel}));

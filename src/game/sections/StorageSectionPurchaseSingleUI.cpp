@@ -1,6 +1,6 @@
 #include "game/sections/StorageSectionPurchaseSingleUI.hpp"
 
-#include "game/feedback/SoundController.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/sections/StorageSectionController.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/StorageSO.hpp"
@@ -30,11 +30,10 @@ void StorageSectionPurchaseSingleUI::Start() {
     }
     subscriptions_.push_back(storage->OnStorageSectionPurchased.Subscribe([this] { UpdateRow(); }));
     const int id = section_.ID;
-    subscriptions_.push_back(widgets_.purchaseButton->OnClick.Subscribe([storage, id] {
+    Scene* scene = &GetScene();
+    subscriptions_.push_back(widgets_.purchaseButton->OnClick.Subscribe([storage, id, scene] {
         storage->PurchaseStorageSection(id);
-        if (auto* sound = SoundController::Instance()) {
-            sound->PlayAudioClip(AudioName::ButtonClick);
-        }
+        Cue(*scene, AudioName::ButtonClick);
     }));
     widgets_.requiredStoreLevelText->SetText(
         FormatText(kRequiredStoreLevelText, {section_.requiredStoreLevel}));

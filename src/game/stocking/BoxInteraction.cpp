@@ -1,13 +1,12 @@
 #include "game/stocking/BoxInteraction.hpp"
 
 #include "game/boxes/StorageSlot.hpp"
+#include "game/core/Feedback.hpp"
+#include "game/core/IAnimatable.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/TrashBin.hpp"
 #include "game/player/HoldController.hpp"
-#include "game/core/IAnimatable.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/shelves/DisplaySlot.hpp"
 #include "game/shelves/Product.hpp"
@@ -24,18 +23,6 @@ namespace qm {
 
 namespace {
 
-void PlayCue(AudioName cue) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(cue);
-    }
-}
-
-void ShowRed(const std::string& message) {
-    if (NotificationController* notes = NotificationController::Instance()) {
-        notes->DisplayMessage(message, MessageColors::Red);
-    }
-}
-
 IAnimatable* DoorsOf(const DisplaySlot* slot) {
     return slot == nullptr ? nullptr : dynamic_cast<IAnimatable*>(slot->GetFurniture());
 }
@@ -47,7 +34,7 @@ float BoxInteraction::Now() const {
 }
 
 void BoxInteraction::Received(Box& /*box*/) {
-    PlayCue(AudioName::Interact);
+    Cue(GetScene(), AudioName::Interact);
 }
 
 void BoxInteraction::Update(float /*dt*/) {
@@ -176,7 +163,7 @@ void BoxInteraction::OpenBox() {
         return;
     }
     box->Open();
-    PlayCue(AudioName::Interact);
+    Cue(GetScene(), AudioName::Interact);
     OnLidChanged.Raise();
 }
 
@@ -187,7 +174,7 @@ void BoxInteraction::CloseBox() {
     }
     box->Close();
     SetCurrentDisplaySlot(nullptr);
-    PlayCue(AudioName::Interact);
+    Cue(GetScene(), AudioName::Interact);
     OnLidChanged.Raise();
 }
 
@@ -205,9 +192,9 @@ void BoxInteraction::RepeatPlaceTake() {
 }
 
 void BoxInteraction::Refuse(const std::string& message, bool& holding) {
-    ShowRed(message);
+    Toast(GetScene(), message, MessageColors::Red);
     holding = false;
-    PlayCue(AudioName::Error);
+    Cue(GetScene(), AudioName::Error);
 }
 
 void BoxInteraction::PlaceItem() {
@@ -249,7 +236,7 @@ void BoxInteraction::PlaceOnDisplay(Box& box, DisplaySlot& slot) {
     if (box.IsEmpty()) {
         holdingToPlace_ = false;
     }
-    PlayCue(AudioName::PlaceProduct);
+    Cue(GetScene(), AudioName::PlaceProduct);
     OnProductPlaced.Raise();
 }
 
@@ -269,7 +256,7 @@ void BoxInteraction::PlaceOnStorage(Box& box, StorageSlot& slot) {
     }
     slot.AddBox(box);
     slot.SetOutlineEnabled(false);
-    PlayCue(AudioName::PlaceProduct);
+    Cue(GetScene(), AudioName::PlaceProduct);
     Finish();
 }
 
@@ -310,7 +297,7 @@ void BoxInteraction::TakeItem() {
         slot->SetOutlineEnabled(true);
         holdingToTake_ = false;
     }
-    PlayCue(AudioName::PlaceProduct);
+    Cue(GetScene(), AudioName::PlaceProduct);
     OnProductTaken.Raise();
 }
 
@@ -324,7 +311,7 @@ void BoxInteraction::ThrowBox() {
     HoldController* hold = HoldController::Instance();
     TrashBin* bin = currentTrashBin_;
     if (hold == nullptr || !hold->ThrowItem(bin != nullptr, bin != nullptr ? &bin->Object() : nullptr)) {
-        ShowRed(kCantThrow); // the holder has played the Error cue
+        Toast(GetScene(), kCantThrow, MessageColors::Red); // the holder has played the Error cue
         return;
     }
     if (bin != nullptr) {

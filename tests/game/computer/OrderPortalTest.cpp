@@ -1,8 +1,11 @@
 #include "ComputerTesting.hpp"
+#include "game/core/AudioName.hpp"
 #include "game/core/MessageColors.hpp"
+#include "game/feedback/NotificationUI.hpp"
 #include "game/ordering/DeliveryController.hpp"
 #include "game/store/Catalog.hpp"
 #include "game/store/StoreLevelController.hpp"
+#include "platform/audio/SilentAudioBackend.hpp"
 #include "platform/ui/Image.hpp"
 #include "support/TestCatalog.hpp"
 
@@ -128,6 +131,53 @@ TEST_F(OrderPortalTest, ALicenseRowSaysWhatStandsBetweenThePlayerAndItsButton) {
     ASSERT_TRUE(row.OwnedMark().ActiveSelf());
     MoneyController::Instance()->UpdateMoney(-Money());
     EXPECT_EQ(hint(), "") << "an owned license needs nothing more";
+}
+
+// The license row's button, pressed short of the price and then with enough: each outcome is
+// told on the toast screen in its colour and heard as its cue, followed by the button's click.
+TEST_F(OrderPortalTest, ALicenseBoughtThroughItsRowIsToldOnScreenAndHeard) {
+    OpenPortal();
+    OpenTab(Portal().ManageButton());
+    LicensePurchaseSingleUI& row = LicenseRow(kLockedLicense);
+    StoreLevelController& level = *StoreLevelController::Instance();
+    while (level.StoreLevel() < 3) {
+        level.UpdateStoreExperience(level.StoreLevelExperienceThreshold());
+    }
+    auto& audio = *dynamic_cast<SilentAudioBackend*>(game.GetScene().GetService<AudioBackend>());
+    const auto& clips = game.GetScene().GetService<const Catalog>()->sounds.soundAudioClipArray;
+    const auto clip = [&](AudioName cue) { return clips.at(static_cast<std::size_t>(cue)); };
+    struct Case {
+        float money;
+        const char* toast;
+        glm::vec4 color;
+        AudioName cue;
+        bool owned;
+    };
+    const Case cases[] = {
+        {399.0f, "Not enough cash!", MessageColors::Red, AudioName::Error, false},
+        {400.0f, LicenseController::kLicenseAcquiredText, MessageColors::Green, AudioName::Purchase, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toast);
+        MoneyController::Instance()->UpdateMoney(c.money - Money());
+        game.RunFor(2.0f * NotificationUI::kSlideSeconds + NotificationUI::kReadSeconds +
+                    0.2f); // any earlier toast gone
+        audio.ClearLog();
+        ASSERT_TRUE(game.PressEnabled(Shown(row).PurchaseButton()));
+        EXPECT_EQ(LicenseController::Instance()->IsLicenseOwned(kLockedLicense), c.owned);
+        std::vector<std::string> heard;
+        for (const SilentAudioBackend::PlayRecord& play : audio.Log()) {
+            if (play.oneShot && play.audible) {
+                heard.push_back(play.clip);
+            }
+        }
+        EXPECT_EQ(heard, (std::vector<std::string>{clip(c.cue), clip(AudioName::ButtonClick)}));
+        game.RunFor(0.4f); // slid in
+        const NotificationUI& toast = *NotificationUI::Instance();
+        EXPECT_EQ(toast.MessageText().PlainText(), c.toast);
+        EXPECT_EQ(toast.MessageText().Color(), c.color);
+        EXPECT_FLOAT_EQ(toast.MessageGroup().Alpha(), 1.0f);
+    }
 }
 
 TEST_F(OrderPortalTest, TheOpenTabsButtonOnlyClicks) {

@@ -1,4 +1,5 @@
 #include "DayCycleFixture.hpp"
+#include "game/core/signals/DayEnded.hpp"
 
 #include <string>
 #include <vector>
@@ -109,6 +110,10 @@ TEST_F(DayCycleTest, EndingTheDayEarlyCountsItOnceAndTheNightRunsOnToTheNextEnd)
     const int day = Clock().CurrentDay();
     int ended = 0;
     Subscription e = Clock().OnCurrentDayEnded.Subscribe([&] { ++ended; });
+    // What the music hears: the same ends, each with the day that follows.
+    std::vector<int> signalled;
+    Subscription s = game->GetScene().Signals().On<DayEnded>(
+        [&](const DayEnded& end) { signalled.push_back(end.nextDay); });
 
     // The day summary opened at 20:00, before the clock reached the day end.
     EXPECT_TRUE(Clock().EndDay());
@@ -120,6 +125,7 @@ TEST_F(DayCycleTest, EndingTheDayEarlyCountsItOnceAndTheNightRunsOnToTheNextEnd)
     game->RunFor(3.0f);
     EXPECT_EQ(Clock().CurrentDay(), day + 1);
     EXPECT_EQ(ended, 1);
+    EXPECT_EQ(signalled, std::vector<int>{day + 1});
 
     SettleSign();
     int mornings = 0;
@@ -130,6 +136,7 @@ TEST_F(DayCycleTest, EndingTheDayEarlyCountsItOnceAndTheNightRunsOnToTheNextEnd)
     EXPECT_TRUE(Status().IsOpen()) << "the night reopens the store at its sign";
     ASSERT_TRUE(game->RunUntil([&] { return ended == 2; }, 30.0f));
     EXPECT_EQ(Clock().CurrentDay(), day + 2);
+    EXPECT_EQ(signalled, (std::vector<int>{day + 1, day + 2}));
     EXPECT_EQ(mornings, 1);
     EXPECT_EQ(marks.front(), 60) << "the night runs on from 00:00";
     EXPECT_FALSE(Status().IsOpen());
