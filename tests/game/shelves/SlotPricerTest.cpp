@@ -1,10 +1,12 @@
-#include "game/store/PriceController.hpp"
+#include "game/shelves/SlotPricer.hpp"
 
 #include "game/core/AudioName.hpp"
 #include "game/core/MessageColors.hpp"
+#include "game/core/signals/PriceSet.hpp"
 #include "game/shelves/DisplayTesting.hpp"
 #include "game/shelves/PriceTag.hpp"
 #include "game/store/Catalog.hpp"
+#include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "game/store/SaveController.hpp"
 #include "platform/Format.hpp"
@@ -32,21 +34,22 @@ ProductSO MakeProduct(int id, float basePrice, float minPrice, float maxPrice, f
     return product;
 }
 
-class PriceControllerTest : public ::testing::Test {
+class SlotPricerTest : public ::testing::Test {
 protected:
     test::TestScene game;
-    PriceController& prices = game.GetScene().CreateObject("PriceController").AddComponent<PriceController>();
+    PriceController& book = game.GetScene().CreateObject("PriceController").AddComponent<PriceController>();
+    SlotPricer& prices = game.GetScene().CreateObject("SlotPricer").AddComponent<SlotPricer>();
     ProductSO boosters = MakeProduct(7, 2.0f, 1.0f, 8.0f, 3.0f);
     ProductSO cards = MakeProduct(40, 0.5f, 0.1f, 100.0f, 1.0f);
 
-    PriceController::PricingTarget Boosters(int count = 3) {
-        PriceController::PricingTarget target;
+    SlotPricer::PricingTarget Boosters(int count = 3) {
+        SlotPricer::PricingTarget target;
         target.product = &boosters;
         target.itemCount = count;
         return target;
     }
-    PriceController::PricingTarget Card(CardRarity rarity, float value) {
-        PriceController::PricingTarget target;
+    SlotPricer::PricingTarget Card(CardRarity rarity, float value) {
+        SlotPricer::PricingTarget target;
         target.product = &cards;
         target.isCard = true;
         target.rarity = rarity;
@@ -66,7 +69,7 @@ protected:
     }
 };
 
-TEST_F(PriceControllerTest, FirstPricingStartsAtBasePriceWithZeroProfitInGreen) {
+TEST_F(SlotPricerTest, FirstPricingStartsAtBasePriceWithZeroProfitInGreen) {
     ASSERT_TRUE(prices.SetPrice(Boosters(3)));
     EXPECT_TRUE(prices.ScreenShown());
     EXPECT_FALSE(prices.TerminalShown());
@@ -75,7 +78,7 @@ TEST_F(PriceControllerTest, FirstPricingStartsAtBasePriceWithZeroProfitInGreen) 
     EXPECT_FLOAT_EQ(prices.SliderMin(), 1.0f);
     EXPECT_FLOAT_EQ(prices.SliderMax(), 8.0f);
     EXPECT_EQ(prices.ProfitText(), "<color=white>Profit:</color>   $0.00");
-    EXPECT_EQ(prices.ProfitColor(), PriceController::kProfitColor);
+    EXPECT_EQ(prices.ProfitColor(), SlotPricer::kProfitColor);
     EXPECT_EQ(prices.PriceText(), "$2.00");
     EXPECT_EQ(prices.CountText(), "x3");
     EXPECT_EQ(prices.NameText(), "Ember");
@@ -84,7 +87,7 @@ TEST_F(PriceControllerTest, FirstPricingStartsAtBasePriceWithZeroProfitInGreen) 
     EXPECT_EQ(prices.MarketPriceText(), "$3");
 }
 
-TEST_F(PriceControllerTest, ACardOpensTheKeypadAndRangesUpToTwoAndAHalfTimesItsValue) {
+TEST_F(SlotPricerTest, ACardOpensTheKeypadAndRangesUpToTwoAndAHalfTimesItsValue) {
     ASSERT_TRUE(prices.SetPrice(Card(CardRarity::GoldEdition, 4.0f)));
     EXPECT_TRUE(prices.TerminalShown());
     EXPECT_FLOAT_EQ(prices.SliderMax(), 10.0f);
@@ -95,7 +98,7 @@ TEST_F(PriceControllerTest, ACardOpensTheKeypadAndRangesUpToTwoAndAHalfTimesItsV
     EXPECT_EQ(prices.MarketPriceText(), "$4");
 }
 
-TEST_F(PriceControllerTest, TheBandIncludesItsLowerEdgeAndExcludesItsUpperOne) {
+TEST_F(SlotPricerTest, TheBandIncludesItsLowerEdgeAndExcludesItsUpperOne) {
     ASSERT_TRUE(prices.SetPrice(Card(CardRarity::Basic, 4.0f)));
     struct Case {
         float price;
@@ -108,12 +111,12 @@ TEST_F(PriceControllerTest, TheBandIncludesItsLowerEdgeAndExcludesItsUpperOne) {
     }
 }
 
-TEST_F(PriceControllerTest, StepsMoveByACentWithinTheRangeAndLeaveTheSliderAlone) {
+TEST_F(SlotPricerTest, StepsMoveByACentWithinTheRangeAndLeaveTheSliderAlone) {
     ASSERT_TRUE(prices.SetPrice(Boosters()));
     prices.SetCurrentPrice(1.0f);
     prices.DecreasePrice();
     EXPECT_FLOAT_EQ(prices.CurrentPrice(), 1.0f);
-    EXPECT_EQ(prices.ProfitColor(), PriceController::kLossColor);
+    EXPECT_EQ(prices.ProfitColor(), SlotPricer::kLossColor);
     EXPECT_EQ(prices.ProfitText(), "<color=white>Profit:</color>   $-1.00");
     prices.IncreasePrice();
     EXPECT_FLOAT_EQ(prices.CurrentPrice(), 1.01f);
@@ -124,7 +127,7 @@ TEST_F(PriceControllerTest, StepsMoveByACentWithinTheRangeAndLeaveTheSliderAlone
     EXPECT_EQ(CuePlays(AudioName::ButtonClick), 3);
 }
 
-TEST_F(PriceControllerTest, KeypadEntriesAreParsedClampedOrRefused) {
+TEST_F(SlotPricerTest, KeypadEntriesAreParsedClampedOrRefused) {
     struct Case {
         std::string typed;
         bool accepted;
@@ -159,7 +162,7 @@ TEST_F(PriceControllerTest, KeypadEntriesAreParsedClampedOrRefused) {
     }
 }
 
-TEST_F(PriceControllerTest, UndoDropsTheLastTypedCharacter) {
+TEST_F(SlotPricerTest, UndoDropsTheLastTypedCharacter) {
     ASSERT_TRUE(prices.SetPrice(Card(CardRarity::Basic, 4.0f)));
     prices.AppendTerminalText('3');
     prices.AppendTerminalText('.');
@@ -170,7 +173,7 @@ TEST_F(PriceControllerTest, UndoDropsTheLastTypedCharacter) {
     EXPECT_EQ(prices.AmountText(), "$");
 }
 
-TEST_F(PriceControllerTest, ConfirmRoundsHalfToEvenIntoTheSavedList) {
+TEST_F(SlotPricerTest, ConfirmRoundsHalfToEvenIntoTheSavedList) {
     struct Case {
         float shown;
         float stored;
@@ -179,16 +182,16 @@ TEST_F(PriceControllerTest, ConfirmRoundsHalfToEvenIntoTheSavedList) {
         ASSERT_TRUE(prices.SetPrice(Boosters()));
         prices.SetCurrentPrice(c.shown);
         prices.ConfirmPrice();
-        const ProductPrice* set = prices.GetPriceSetByPlayer(boosters.ID, CardRarity::Basic);
+        const ProductPrice* set = book.GetPriceSetByPlayer(boosters.ID, CardRarity::Basic);
         ASSERT_NE(set, nullptr);
         EXPECT_FLOAT_EQ(set->price, c.stored) << c.shown;
     }
     EXPECT_EQ(SavedList().size(), 1u) << "a product keeps a single entry";
-    EXPECT_EQ(prices.PriceList(), SaveController::Instance()->Price.PlayerProductPriceList);
+    EXPECT_EQ(book.PriceList(), SaveController::Instance()->Price.PlayerProductPriceList);
     EXPECT_FALSE(prices.ScreenShown());
 }
 
-TEST_F(PriceControllerTest, ARepricedProductStartsAtItsSetPrice) {
+TEST_F(SlotPricerTest, ARepricedProductStartsAtItsSetPrice) {
     ASSERT_TRUE(prices.SetPrice(Boosters()));
     prices.SetCurrentPrice(3.5f);
     prices.ConfirmPrice();
@@ -196,7 +199,7 @@ TEST_F(PriceControllerTest, ARepricedProductStartsAtItsSetPrice) {
     EXPECT_FLOAT_EQ(prices.CurrentPrice(), 3.5f);
 }
 
-TEST_F(PriceControllerTest, EachCardRarityKeepsItsOwnEntry) {
+TEST_F(SlotPricerTest, EachCardRarityKeepsItsOwnEntry) {
     for (const auto& [rarity, price] :
          {std::pair{CardRarity::Basic, 1.5f}, std::pair{CardRarity::GoldEdition, 6.0f}}) {
         ASSERT_TRUE(prices.SetPrice(Card(rarity, 4.0f)));
@@ -204,49 +207,45 @@ TEST_F(PriceControllerTest, EachCardRarityKeepsItsOwnEntry) {
         prices.ConfirmPrice();
     }
     ASSERT_EQ(SavedList().size(), 2u);
-    EXPECT_FLOAT_EQ(prices.GetPriceSetByPlayer(cards.ID, CardRarity::Basic)->price, 1.5f);
-    EXPECT_FLOAT_EQ(prices.GetPriceSetByPlayer(cards.ID, CardRarity::GoldEdition)->price, 6.0f);
-    EXPECT_EQ(prices.GetPriceSetByPlayer(cards.ID, CardRarity::FirstEdition), nullptr);
+    EXPECT_FLOAT_EQ(book.GetPriceSetByPlayer(cards.ID, CardRarity::Basic)->price, 1.5f);
+    EXPECT_FLOAT_EQ(book.GetPriceSetByPlayer(cards.ID, CardRarity::GoldEdition)->price, 6.0f);
+    EXPECT_EQ(book.GetPriceSetByPlayer(cards.ID, CardRarity::FirstEdition), nullptr);
 }
 
-TEST_F(PriceControllerTest, AProductThatIsNotACardAlwaysUsesBasic) {
-    PriceController::PricingTarget target = Boosters();
+TEST_F(SlotPricerTest, AProductThatIsNotACardAlwaysUsesBasic) {
+    SlotPricer::PricingTarget target = Boosters();
     target.rarity = CardRarity::GoldEdition; // ignored for items that are not cards
     ASSERT_TRUE(prices.SetPrice(target));
     prices.ConfirmPrice();
-    EXPECT_NE(prices.GetPriceSetByPlayer(boosters.ID, CardRarity::Basic), nullptr);
-    EXPECT_EQ(prices.GetPriceSetByPlayer(boosters.ID, CardRarity::GoldEdition), nullptr);
+    EXPECT_NE(book.GetPriceSetByPlayer(boosters.ID, CardRarity::Basic), nullptr);
+    EXPECT_EQ(book.GetPriceSetByPlayer(boosters.ID, CardRarity::GoldEdition), nullptr);
 }
 
-TEST_F(PriceControllerTest, OnConfirmPriceIsRaisedAfterTheListIsWritten) {
+TEST_F(SlotPricerTest, PriceSetIsRaisedOnceTheBookHoldsThePrice) {
     ASSERT_TRUE(prices.SetPrice(Boosters()));
-    prices.SetCurrentPrice(4.0f);
-    float seen = -1.0f;
-    int seenID = -1;
-    Subscription sub = prices.OnConfirmPrice.Subscribe([&](int productID) {
-        seenID = productID;
-        const ProductPrice* set = prices.GetPriceSetByPlayer(productID, CardRarity::Basic);
-        seen = set != nullptr ? set->price : -1.0f;
+    prices.SetCurrentPrice(4.004f);
+    std::vector<PriceSet> heard;
+    float inBook = -1.0f;
+    Subscription sub = game.GetScene().Signals().On<PriceSet>([&](const PriceSet& set) {
+        heard.push_back(set);
+        const ProductPrice* entry = book.GetPriceSetByPlayer(set.productID, CardRarity::Basic);
+        inBook = entry != nullptr ? entry->price : -1.0f;
     });
     prices.ConfirmPrice();
-    EXPECT_EQ(seenID, boosters.ID);
-    EXPECT_FLOAT_EQ(seen, 4.0f);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].productID, boosters.ID);
+    EXPECT_FLOAT_EQ(heard[0].price, 4.0f) << "the rounded price, as written";
+    EXPECT_FLOAT_EQ(inBook, 4.0f);
+    EXPECT_FALSE(prices.ScreenShown()) << "the screen is closed before anyone hears it";
 }
 
-TEST_F(PriceControllerTest, ABundleBoxIsRefusedWithAMessageAndTheErrorCue) {
-    PriceController::PricingTarget target = Boosters();
+TEST_F(SlotPricerTest, ABundleBoxIsRefusedWithAMessageAndTheErrorCue) {
+    SlotPricer::PricingTarget target = Boosters();
     target.isBundleBox = true;
     EXPECT_FALSE(prices.SetPrice(target));
     EXPECT_FALSE(prices.ScreenShown());
     EXPECT_EQ(game.LastToast(), "Bundle box is sold at fixed price (Pick box to check value)");
     EXPECT_EQ(CuePlays(AudioName::Error), 1);
-}
-
-TEST_F(PriceControllerTest, PricesAreReadFromTheSavedListItself) {
-    SavedList().push_back(std::make_shared<ProductPrice>(boosters.ID, 5.25f, CardRarity::Basic));
-    const ProductPrice* set = prices.GetPriceSetByPlayer(boosters.ID, CardRarity::Basic);
-    ASSERT_NE(set, nullptr);
-    EXPECT_EQ(set, SavedList().back().get());
 }
 
 } // namespace
@@ -255,12 +254,14 @@ TEST_F(PriceControllerTest, PricesAreReadFromTheSavedListItself) {
 namespace qm {
 namespace {
 
-class PriceControllerSlotTest : public test::DisplayFixture {
+class SlotPricerOnASlotTest : public test::DisplayFixture {
 protected:
-    PriceController& prices = game.GetScene().CreateObject("PriceController").AddComponent<PriceController>();
+    PriceController& book = game.GetScene().CreateObject("PriceController").AddComponent<PriceController>();
+    // The display system builds the pricer along with the displays.
+    SlotPricer& prices = *SlotPricer::Instance();
 };
 
-TEST_F(PriceControllerSlotTest, ConfirmingASlotsPriceShowsItOnItsTag) {
+TEST_F(SlotPricerOnASlotTest, ConfirmingASlotsPriceShowsItOnItsTag) {
     DisplaySlot& slot = *PlacedDisplay().DisplaySlotArray().front();
     Fill(slot, test::kSnack, 3);
     ASSERT_TRUE(prices.SetPrice(slot));
