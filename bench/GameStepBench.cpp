@@ -17,11 +17,11 @@
 #include "game/shelves/DisplaySlot.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/shelves/ProductTemplates.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/store/Catalog.hpp"
 #include "game/store/CatalogLoader.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/MoneyController.hpp"
-#include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/GameObject.hpp"
@@ -329,7 +329,7 @@ struct GameStore {
 
     // At the market price, through the price screen as the player sets it.
     void Price() {
-        PriceController& prices = *PriceController::Instance();
+        SlotPricer& prices = *SlotPricer::Instance();
         std::map<int, DisplaySlot*> first;
         for (auto& [slot, id] : slotProducts) {
             first.try_emplace(id, slot);

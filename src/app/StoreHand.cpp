@@ -12,9 +12,9 @@
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplaySlot.hpp"
 #include "game/shelves/ProductTemplates.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/MoneyController.hpp"
-#include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/GameObject.hpp"
@@ -70,7 +70,7 @@ void StoreHand::Stock() {
 }
 
 void StoreHand::Price() {
-    PriceController& prices = *PriceController::Instance();
+    SlotPricer& prices = *SlotPricer::Instance();
     std::map<int, DisplaySlot*> first;
     for (auto& [slot, id] : slotProducts_) {
         first.try_emplace(id, slot);

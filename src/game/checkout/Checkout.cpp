@@ -16,7 +16,6 @@
 #include "game/shelves/Product.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"
 #include "game/store/PriceController.hpp"
-#include "game/store/ProductPrice.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Format.hpp"
 #include "platform/Scene.hpp"
@@ -225,10 +224,7 @@ float Checkout::ShelfPrice(const Product& product) const {
     if (so == nullptr) {
         return 0.0f;
     }
-    const PriceController* prices = PriceController::Instance();
-    const ProductPrice* set =
-        prices != nullptr ? prices->GetPriceSetByPlayer(so->ID, CardRarity::Basic) : nullptr;
-    return set != nullptr ? set->price : so->minPrice;
+    return PriceController::ShelfPrice(*so);
 }
 
 float Checkout::ScanProduct(Product& product) {

@@ -79,10 +79,7 @@ float MarketValue(const Product& item) {
 }
 
 float ShelfPrice(const ProductSO& product) {
-    const PriceController* prices = PriceController::Instance();
-    const ProductPrice* set =
-        prices != nullptr ? prices->GetPriceSetByPlayer(product.ID, CardRarity::Basic) : nullptr;
-    return set != nullptr ? set->price : product.minPrice;
+    return PriceController::ShelfPrice(product);
 }
 
 std::string NameOf(int productID) {

@@ -182,7 +182,6 @@ std::optional<std::vector<CartProductQuantity>> CustomerController::GetShoppingL
     Random& random = GetScene().Rand();
     const int most = std::min(static_cast<int>(remaining.size()), maxNumberOfProductPurchaseCount);
     const int k = random.Range(1, most + 1);
-    const PriceController* prices = PriceController::Instance();
     std::vector<CartProductQuantity> list;
     for (int i = 0; i < k; ++i) {
         const int at = random.Range(0, static_cast<int>(remaining.size()));
@@ -192,9 +191,7 @@ std::optional<std::vector<CartProductQuantity>> CustomerController::GetShoppingL
         if (product == nullptr) {
             continue;
         }
-        const ProductPrice* set =
-            prices != nullptr ? prices->GetPriceSetByPlayer(productID, CardRarity::Basic) : nullptr;
-        const float price = set != nullptr ? set->price : product->minPrice;
+        const float price = PriceController::ShelfPrice(*product);
         const int wanted =
             price < product->marketPrice ? product->maxPurchaseCountWhenCheap : product->maxPurchaseCount;
         const int quantity = random.Range(1, wanted + 1);

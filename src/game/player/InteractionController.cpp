@@ -8,9 +8,10 @@
 #include "game/player/Interaction.hpp"
 #include "game/core/Layers.hpp"
 #include "game/core/StoreLayout.hpp"
+#include "game/core/signals/PriceSet.hpp"
 #include "game/shelves/DisplaySlot.hpp"
 #include "game/shelves/Product.hpp"
-#include "game/store/PriceController.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "platform/Scene.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/physics/Collider.hpp"
@@ -25,13 +26,11 @@ void InteractionController::Start() {
     interactableLayer = interactableLayer != 0 ? interactableLayer : Layers::InteractableMask;
     displaySlotLayer = displaySlotLayer != 0 ? displaySlotLayer : Layers::DisplaySlotMask;
     // A confirmed price ends the pricing through us, so the slot is forgotten and play goes on.
-    if (PriceController* prices = PriceController::Instance()) {
-        priceConfirmed_ = prices->OnConfirmPrice.Subscribe([this](int) {
-            if (settingPrice_) {
-                Return();
-            }
-        });
-    }
+    priceConfirmed_ = GetScene().Signals().On<PriceSet>([this](const PriceSet&) {
+        if (settingPrice_) {
+            Return();
+        }
+    });
     if (const auto* layout = GetScene().GetService<const StoreLayout>()) {
         raycastDistance = layout->Tuning("InteractionController", "raycastDistance", raycastDistance);
         holdToInteractTimer = layout->Tuning("InteractionController", "holdTime", holdToInteractTimer);
@@ -513,7 +512,7 @@ void InteractionController::SetPrice() {
         return;
     }
     slot->StopInteraction();
-    PriceController* prices = PriceController::Instance();
+    SlotPricer* prices = SlotPricer::Instance();
     if (prices != nullptr && prices->SetPrice(*slot)) {
         settingPrice_ = true;
         SetInInteraction(true);
@@ -525,7 +524,7 @@ void InteractionController::SetPrice() {
 }
 
 void InteractionController::Return() {
-    if (PriceController* prices = PriceController::Instance()) {
+    if (SlotPricer* prices = SlotPricer::Instance()) {
         prices->Return();
     }
     settingPrice_ = false;

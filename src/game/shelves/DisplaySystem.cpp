@@ -7,6 +7,7 @@
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplayManager.hpp"
 #include "game/shelves/DisplayParts.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
@@ -40,6 +41,7 @@ void BuildDisplaySystem(Scene& scene) {
         }
     }
     scene.CreateObject("DisplayManager").AddComponent<DisplayManager>(std::move(defaults));
+    scene.CreateObject("SlotPricer").AddComponent<SlotPricer>();
 }
 
 } // namespace qm

@@ -1,10 +1,10 @@
 #include "game/statistics/DaySummaryUI.hpp"
 
 #include "game/ads/AdsManager.hpp"
+#include "game/core/Feedback.hpp"
+#include "game/core/ScreenStyle.hpp"
 #include "game/customers/CustomerController.hpp"
 #include "game/daycycle/DayNightManager.hpp"
-#include "game/core/ScreenStyle.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/player/OverlayUI.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"
 #include "game/store/MoneyController.hpp"
@@ -17,8 +17,6 @@
 #include "platform/ui/FadeGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Label.hpp"
-
-#include <cmath>
 
 namespace qm {
 
@@ -351,8 +349,9 @@ void DaySummaryUI::ClearDebt(float above) {
     if (!bankruptPanel_->ActiveSelf() || !bankruptPanel_->Interactable()) {
         return;
     }
-    MoneyController& money = *MoneyController::Instance();
-    money.UpdateMoney(std::abs(money.Money()) + above);
+    if (MoneyController* money = MoneyController::Instance()) {
+        money->ClearDebt(above);
+    }
     // The store cannot hire staff yet, so there is nobody on the payroll to let go.
     CloseBankrupt();
     CloseSummary();
@@ -375,9 +374,7 @@ bool DaySummaryUI::BankruptShown() const {
 }
 
 void DaySummaryUI::Click() {
-    if (auto* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(AudioName::ButtonClick);
-    }
+    Cue(GetScene(), AudioName::ButtonClick);
 }
 
 } // namespace qm

@@ -87,10 +87,10 @@ private:
     void ToggleSkipToMorning();
     void CloseSummary();
     void CloseBankrupt();
-    // The loan (agree) or the balance cleared to zero (no thanks); all staff are let go.
+    // Asks for the loan (agree) or the balance cleared to zero (no thanks); all staff are let go.
     void ClearDebt(float above);
     void SkipToMorning();
-    static void Click();
+    void Click();
 
     Canvas& canvas_;
     Button* summaryButton_ = nullptr;

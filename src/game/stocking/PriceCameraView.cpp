@@ -1,7 +1,7 @@
 #include "game/stocking/PriceCameraView.hpp"
 
 #include "game/player/MovementUI.hpp"
-#include "game/store/PriceController.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "platform/Scene.hpp"
 #include "platform/visual/Camera.hpp"
 
@@ -14,7 +14,7 @@ void PriceCameraView::Awake() {
 }
 
 void PriceCameraView::Start() {
-    if (PriceController* prices = PriceController::Instance()) {
+    if (SlotPricer* prices = SlotPricer::Instance()) {
         screenChanged_ = prices->OnScreenChanged.Subscribe([this] { Sync(); });
     }
 }
@@ -24,7 +24,7 @@ void PriceCameraView::OnDestroy() {
 }
 
 void PriceCameraView::Sync() {
-    const PriceController* prices = PriceController::Instance();
+    const SlotPricer* prices = SlotPricer::Instance();
     const bool shown = prices != nullptr && prices->ScreenShown();
     if (shown == viewing_) {
         return;
@@ -37,7 +37,7 @@ void PriceCameraView::Sync() {
 }
 
 void PriceCameraView::Enter() {
-    const Transform* point = PriceController::Instance()->PriceViewTransform();
+    const Transform* point = SlotPricer::Instance()->PriceViewTransform();
     viewing_ = true;
     if (point == nullptr) {
         return; // priced without a slot: the player's own view stays

@@ -4,6 +4,7 @@
 #include "platform/SaveLimits.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -39,6 +40,15 @@ void MoneyController::UpdateEnergy(int amount) {
     Progression().Energy = static_cast<int>(
         std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     OnEnergyUpdated.Raise(amount);
+}
+
+void MoneyController::ClearDebt(float balanceAfter) {
+    const float money = Money();
+    if (money >= 0.0f) {
+        return;
+    }
+    // Never below zero again: clearing a debt must not leave a new one.
+    UpdateMoney(std::abs(money) + std::max(balanceAfter, 0.0f));
 }
 
 } // namespace qm

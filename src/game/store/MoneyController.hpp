@@ -20,6 +20,10 @@ public:
     // Adds a signed amount; no lower bound (end-of-day costs may go below zero). Zero does nothing.
     void UpdateMoney(float amount);
     void UpdateEnergy(int amount);
+    // Lifts a balance below zero to exactly `balanceAfter` (0 for a fresh start, the loan for a
+    // loan) in one change, which counts as takings. A balance at or above zero has no debt to
+    // clear and is left as it is, so a late or repeated call never hands out money.
+    void ClearDebt(float balanceAfter);
 
     Event<float> OnMoneyUpdated; // the signed change just applied
     Event<int> OnEnergyUpdated;

@@ -6,6 +6,7 @@
 #include "game/player/HoldController.hpp"
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplaySlot.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
@@ -25,13 +26,35 @@ protected:
     }
 
     void SetPrice(const ProductSO& product, float price) {
-        PriceController& prices = *PriceController::Instance();
-        PriceController::PricingTarget target;
+        SlotPricer& prices = *SlotPricer::Instance();
+        SlotPricer::PricingTarget target;
         target.product = &product;
         target.itemCount = 1;
         ASSERT_TRUE(prices.SetPrice(target));
         prices.SetCurrentPrice(price);
         prices.ConfirmPrice();
+    }
+
+    // One item on the scene's first shelf; the first shopper to take it brings it to the counter,
+    // which scans it. What the shopper took it for and what the counter asks must both be the
+    // shelf price.
+    void ExpectTheShelfPriceTakenAndCharged(float shelfPrice) {
+        const ProductSO& product = test::RealCatalog().productList.front();
+        ASSERT_FLOAT_EQ(PriceController::ShelfPrice(product), shelfPrice);
+        DisplaySlot& slot = *game.GetScene().FindComponent<Display>()->DisplaySlotArray().front();
+        slot.AddProduct(*TakeProductItem(game.GetScene(), product, slot.GetTransform()), false);
+        StoreStatus::Instance()->SetIsOpen(true);
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                return Counter().CustomerCount() > 0 && Counter().ProductCount() == 1 &&
+                       Counter().Products().size() == 1u;
+            },
+            240.0f));
+        EXPECT_FLOAT_EQ(Counter().Products().front()->CustomerPurchasePrice(), shelfPrice);
+        WorkCounter();
+        ScanAll();
+        EXPECT_FLOAT_EQ(Counter().CustomerTotalAmount(), shelfPrice);
+        EXPECT_FLOAT_EQ(Counter().ActualTotalAmount(), shelfPrice);
     }
 };
 
@@ -83,6 +106,16 @@ TEST_F(CheckoutServiceTest, AShopperFromTheFloorIsServedAndPaysForWhatItTook) {
     EXPECT_EQ(DailyStatisticsManager::Instance()->TotalCustomers(), served + 1);
     EXPECT_EQ(shopper->CurrentState(), Customer::State::MoveToExit);
     EXPECT_EQ(Counter().CustomerCount(), 0);
+}
+
+TEST_F(CheckoutServiceTest, AnUnpricedProductIsTakenAndChargedAtItsMinimum) {
+    ExpectTheShelfPriceTakenAndCharged(test::RealCatalog().productList.front().minPrice);
+}
+
+TEST_F(CheckoutServiceTest, APricedProductIsTakenAndChargedAtThePlayersPrice) {
+    const ProductSO& product = test::RealCatalog().productList.front();
+    SetPrice(product, product.marketPrice);
+    ExpectTheShelfPriceTakenAndCharged(round2(product.marketPrice));
 }
 
 TEST_F(CheckoutServiceTest, APriceRaisedAfterThePickIsNotChargedButDrawsAComplaint) {

@@ -13,8 +13,8 @@
 #include "game/shelves/DisplaySlot.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/shelves/ProductTemplates.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/store/IDManager.hpp"
-#include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 
 #include <gtest/gtest.h>
@@ -75,7 +75,7 @@ protected:
 
     // The player sets the shelf price on the slot's price screen.
     static void Price(DisplaySlot& slot, float price) {
-        PriceController& prices = *PriceController::Instance();
+        SlotPricer& prices = *SlotPricer::Instance();
         ASSERT_TRUE(prices.SetPrice(slot));
         prices.SetCurrentPrice(price);
         prices.ConfirmPrice();

@@ -3,16 +3,16 @@
 #include "game/ads/AdsManager.hpp"
 #include "game/computer/ComputerInteraction.hpp"
 #include "game/computer/ComputerManager.hpp"
+#include "game/core/Layers.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/player/Interaction.hpp"
 #include "game/player/InteractionUI.hpp"
-#include "game/core/Layers.hpp"
 #include "game/player/MovementUI.hpp"
 #include "game/player/OverlayUI.hpp"
 #include "game/shelves/PriceTag.hpp"
+#include "game/shelves/PriceUI.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/stocking/StockingTesting.hpp"
-#include "game/store/PriceController.hpp"
-#include "game/store/PriceUI.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/ui/Button.hpp"
@@ -183,13 +183,13 @@ TEST_F(InteractionControllerTest, APriceSetAtTheLookedAtSlotReachesItsPriceTag) 
     EXPECT_FALSE(ui.TakeButton().ActiveSelf());
 
     ASSERT_TRUE(game.Press(ui.SetPriceButton()));
-    EXPECT_TRUE(PriceController::Instance()->ScreenShown());
+    EXPECT_TRUE(SlotPricer::Instance()->ScreenShown());
     EXPECT_TRUE(dispatcher.InInteraction());
     EXPECT_FALSE(ui.SetPriceButton().ActiveSelf());
     EXPECT_FALSE(MovementUI::Instance()->IsShown());
     EXPECT_NE(Camera::Main(game.GetScene()), eye); // the price camera frames the slot
     game.RunFor(0.2f);
-    EXPECT_TRUE(PriceController::Instance()->ScreenShown()); // looking around is suspended
+    EXPECT_TRUE(SlotPricer::Instance()->ScreenShown()); // looking around is suspended
 
     PriceUI& priceScreen = *game.GetScene().FindComponent<PriceUI>();
     priceScreen.PriceSlider().SetValue(4.0f);

@@ -2,6 +2,7 @@
 #include "game/customers/CustomerController.hpp"
 #include "game/customers/CustomerMessage.hpp"
 #include "game/scenario/ShopKeeper.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Scene.hpp"
@@ -152,14 +153,15 @@ protected:
     }
 
     static void Price(const ProductSO& product, float price) {
-        PriceController& prices = *PriceController::Instance();
-        PriceController::PricingTarget target;
+        SlotPricer& prices = *SlotPricer::Instance();
+        SlotPricer::PricingTarget target;
         target.product = &product;
         target.itemCount = 1;
         ASSERT_TRUE(prices.SetPrice(target));
         prices.SetCurrentPrice(price);
         prices.ConfirmPrice();
-        ASSERT_FLOAT_EQ(prices.GetPriceSetByPlayer(product.ID, CardRarity::Basic)->price, price);
+        ASSERT_FLOAT_EQ(
+            PriceController::Instance()->GetPriceSetByPlayer(product.ID, CardRarity::Basic)->price, price);
     }
 
     // One customer steps in at the shelf, looks at it and decides.

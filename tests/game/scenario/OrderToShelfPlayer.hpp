@@ -3,15 +3,15 @@
 #include "game/boxes/Box.hpp"
 #include "game/boxes/BoxManager.hpp"
 #include "game/computer/ComputerTesting.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/furniture/TrashBin.hpp"
 #include "game/furniture/TrashBinManager.hpp"
 #include "game/ordering/DeliveryController.hpp"
 #include "game/ordering/OrderingTesting.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/InteractionUI.hpp"
-#include "game/core/StoreLayout.hpp"
+#include "game/shelves/PriceUI.hpp"
 #include "game/stocking/StockingTesting.hpp"
-#include "game/store/PriceUI.hpp"
 #include "support/TestCatalog.hpp"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "game/core/MessageColors.hpp"
 #include "game/scenario/OrderToShelfPlayer.hpp"
 #include "game/shelves/PriceTag.hpp"
-#include "game/store/PriceController.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/ui/Slider.hpp"
 #include "platform/visual/WorldText.hpp"
@@ -196,7 +196,7 @@ TEST_F(OrderToShelfScenarioTest, ANewStoreOrdersCarriesStocksAndPricesItsFirstGo
     ASSERT_TRUE(game.PressEnabled(screen.IndicatorButton()));
     Type("2..5");
     ASSERT_TRUE(game.PressEnabled(screen.OkButton()));
-    EXPECT_EQ(game.LastToast(), PriceController::kInputIncorrectText);
+    EXPECT_EQ(game.LastToast(), SlotPricer::kInputIncorrectText);
     EXPECT_EQ(game.Toasts().back().color, MessageColors::Red);
     EXPECT_TRUE(screen.Keypad().ActiveSelf());
     EXPECT_EQ(screen.AmountText().Text(), "$2..5");

@@ -1,8 +1,8 @@
 #include "game/player/InteractionUI.hpp"
 #include "game/shelves/PriceTag.hpp"
+#include "game/shelves/PriceUI.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/stocking/StockingTesting.hpp"
-#include "game/store/PriceController.hpp"
-#include "game/store/PriceUI.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Label.hpp"
@@ -106,7 +106,7 @@ TEST_F(PriceTagViewTest, TheTagShowsTheProductsColourAndEachConfirmedPrice) {
         SCOPED_TRACE(step.keys);
         player.LookAt(slot);
         ASSERT_TRUE(game.Press(buttons.SetPriceButton()));
-        ASSERT_TRUE(PriceController::Instance()->ScreenShown());
+        ASSERT_TRUE(SlotPricer::Instance()->ScreenShown());
         ASSERT_TRUE(game.Press(screen.IndicatorButton()));
         game.RunFor(PriceUI::kKeypadSlideSeconds + 0.05f);
         for (const char c : std::string(step.keys)) {
@@ -115,7 +115,7 @@ TEST_F(PriceTagViewTest, TheTagShowsTheProductsColourAndEachConfirmedPrice) {
         game.Press(screen.OkButton());
         EXPECT_EQ(screen.PriceText().Text(), step.shown);
         game.Press(screen.ConfirmButton());
-        EXPECT_FALSE(PriceController::Instance()->ScreenShown());
+        EXPECT_FALSE(SlotPricer::Instance()->ScreenShown());
         EXPECT_EQ(tag.PriceText().Text(), step.shown);
         EXPECT_EQ(tag.PriceText().Color(), PriceTag::kPriceColor);
         EXPECT_EQ(tag.CountText().Text(), "3");

@@ -77,5 +77,28 @@ TEST_F(MoneyAndLevelTest, ProgressSurvivesARestart) {
     EXPECT_EQ(StoreLevelController::Instance()->StoreLevel(), 2);
 }
 
+TEST_F(MoneyAndLevelTest, ClearingADebtLiftsTheBalanceToTheGivenAmountInOneChange) {
+    struct Case {
+        const char* what;
+        float before;
+        float balanceAfter;
+        float expected;
+        std::vector<std::string> raised;
+    };
+    const std::vector<Case> cases{
+        {"a fresh start", -6.75f, 0.0f, 0.0f, {"money 6.750000"}},
+        {"a loan", -6.75f, 500.0f, 500.0f, {"money 506.750000"}},
+        {"a loan that would leave a debt", -6.75f, -3.0f, 0.0f, {"money 6.750000"}},
+        {"no debt: left alone", 12.0f, 500.0f, 12.0f, {}},
+        {"exactly zero: left alone", 0.0f, 500.0f, 0.0f, {}},
+    };
+    for (const Case& c : cases) {
+        SaveController::Instance()->Progression.Money = c.before;
+        events.clear();
+        money.ClearDebt(c.balanceAfter);
+        EXPECT_FLOAT_EQ(money.Money(), c.expected) << c.what;
+        EXPECT_EQ(events, c.raised) << c.what;
+    }
+}
 } // namespace
 } // namespace qm

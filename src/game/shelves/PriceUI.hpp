@@ -13,11 +13,11 @@ class Button;
 class Canvas;
 class Image;
 class Label;
-class PriceController;
+class SlotPricer;
 class Slider;
 class Widget;
 
-// The price screen: shows what PriceController works out and hands it the player's presses.
+// The price screen: shows what SlotPricer works out and hands it the player's presses.
 class PriceUI : public Component {
 public:
     static constexpr float kKeypadHiddenY = -1000.0f;
@@ -64,10 +64,10 @@ private:
     void BuildPicture(Widget& panel);
     void BuildPriceRow(Widget& panel);
     void BuildKeypad();
-    void Bind(PriceController& prices);
-    void BindKeypad(PriceController& prices);
+    void Bind(SlotPricer& pricer);
+    void BindKeypad(SlotPricer& pricer);
     void Refresh();
-    void ShowPicture(const PriceController& prices);
+    void ShowPicture(const SlotPricer& pricer);
     static glm::vec4 PictureTextColor(const glm::vec4& picture);
     void SlideKeypadIn();
 

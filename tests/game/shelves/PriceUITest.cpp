@@ -1,6 +1,7 @@
-#include "game/store/PriceUI.hpp"
+#include "game/shelves/PriceUI.hpp"
 
 #include "game/daycycle/SpeedUpTimeController.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/input/TouchInput.hpp"
@@ -50,8 +51,8 @@ protected:
         game.Frame();
     }
 
-    PriceController::PricingTarget Card() {
-        PriceController::PricingTarget target;
+    SlotPricer::PricingTarget Card() {
+        SlotPricer::PricingTarget target;
         target.product = &cards;
         target.isCard = true;
         target.rarityName = "Basic";
@@ -60,8 +61,8 @@ protected:
         return target;
     }
 
-    PriceController::PricingTarget Packs() {
-        PriceController::PricingTarget target;
+    SlotPricer::PricingTarget Packs() {
+        SlotPricer::PricingTarget target;
         target.product = &packs;
         target.itemCount = 32;
         return target;
@@ -100,7 +101,7 @@ protected:
     }
 
     test::TestScene game;
-    PriceController& prices = *PriceController::Instance();
+    SlotPricer& prices = *SlotPricer::Instance();
     PriceUI& screen = *game.GetScene().FindComponent<PriceUI>();
     ProductSO cards;
     ProductSO packs;
@@ -190,8 +191,9 @@ TEST_F(PriceUITest, ThePriceFieldFollowsTheSliderTheStepButtonsAndTheKeypad) {
     EXPECT_EQ(screen.Indicator().Color(), prices.greenIndicatorColor);
     EXPECT_FALSE(screen.Keypad().ActiveSelf());
     game.Press(screen.ConfirmButton());
-    ASSERT_NE(prices.GetPriceSetByPlayer(packs.ID, CardRarity::Basic), nullptr);
-    EXPECT_FLOAT_EQ(prices.GetPriceSetByPlayer(packs.ID, CardRarity::Basic)->price, 4.25f);
+    ASSERT_NE(PriceController::Instance()->GetPriceSetByPlayer(packs.ID, CardRarity::Basic), nullptr);
+    EXPECT_FLOAT_EQ(PriceController::Instance()->GetPriceSetByPlayer(packs.ID, CardRarity::Basic)->price,
+                    4.25f);
 }
 
 TEST_F(PriceUITest, ACardOpensTheKeypadAndATypedPriceIsClampedIntoTheRange) {

@@ -1,7 +1,7 @@
-#include "game/store/PriceUI.hpp"
+#include "game/shelves/PriceUI.hpp"
 
 #include "game/core/ScreenStyle.hpp"
-#include "game/store/PriceController.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Easing.hpp"
 #include "platform/Scene.hpp"
@@ -189,17 +189,17 @@ Button& PriceUI::KeyButton(char c) const {
 }
 
 void PriceUI::Start() {
-    if (PriceController* prices = PriceController::Instance()) {
-        Bind(*prices);
-        BindKeypad(*prices);
+    if (SlotPricer* pricer = SlotPricer::Instance()) {
+        Bind(*pricer);
+        BindKeypad(*pricer);
         Refresh();
     }
 }
 
-void PriceUI::Bind(PriceController& prices) {
-    PriceController* p = &prices;
-    subscriptions_.push_back(prices.OnScreenChanged.Subscribe([this] { Refresh(); }));
-    subscriptions_.push_back(prices.OnTerminalShown.Subscribe([this] { SlideKeypadIn(); }));
+void PriceUI::Bind(SlotPricer& pricer) {
+    SlotPricer* p = &pricer;
+    subscriptions_.push_back(pricer.OnScreenChanged.Subscribe([this] { Refresh(); }));
+    subscriptions_.push_back(pricer.OnTerminalShown.Subscribe([this] { SlideKeypadIn(); }));
     subscriptions_.push_back(slider_->OnValueChanged.Subscribe([this, p](float v) {
         if (!refreshing_) {
             p->SetSliderValue(v);
@@ -211,8 +211,8 @@ void PriceUI::Bind(PriceController& prices) {
     subscriptions_.push_back(indicatorButton_->OnClick.Subscribe([p] { p->ShowTerminal(); }));
 }
 
-void PriceUI::BindKeypad(PriceController& prices) {
-    PriceController* p = &prices;
+void PriceUI::BindKeypad(SlotPricer& pricer) {
+    SlotPricer* p = &pricer;
     for (std::size_t i = 0; i < keyButtons_.size(); ++i) {
         const char c = kKeys[i];
         subscriptions_.push_back(keyButtons_[i]->OnClick.Subscribe([p, c] { p->AppendTerminalText(c); }));
@@ -222,25 +222,25 @@ void PriceUI::BindKeypad(PriceController& prices) {
 }
 
 void PriceUI::Refresh() {
-    const PriceController& prices = *PriceController::Instance();
-    panel_->SetActive(prices.ScreenShown());
-    keypad_->SetActive(prices.ScreenShown() && prices.TerminalShown());
-    ShowPicture(prices);
-    countText_->SetText(prices.CountText());
-    typeText_->SetText(prices.TypeText());
-    nameText_->SetText(prices.NameText());
-    basePriceText_->SetText(prices.BasePriceText());
-    marketPriceText_->SetText(prices.MarketPriceText());
-    profitText_->SetText(prices.ProfitText());
-    profitText_->SetColor(prices.ProfitColor());
-    priceText_->SetText(prices.PriceText());
-    indicator_->SetColor(prices.IndicatorColor());
-    amountText_->SetText(prices.AmountText());
+    const SlotPricer& pricer = *SlotPricer::Instance();
+    panel_->SetActive(pricer.ScreenShown());
+    keypad_->SetActive(pricer.ScreenShown() && pricer.TerminalShown());
+    ShowPicture(pricer);
+    countText_->SetText(pricer.CountText());
+    typeText_->SetText(pricer.TypeText());
+    nameText_->SetText(pricer.NameText());
+    basePriceText_->SetText(pricer.BasePriceText());
+    marketPriceText_->SetText(pricer.MarketPriceText());
+    profitText_->SetText(pricer.ProfitText());
+    profitText_->SetColor(pricer.ProfitColor());
+    priceText_->SetText(pricer.PriceText());
+    indicator_->SetColor(pricer.IndicatorColor());
+    amountText_->SetText(pricer.AmountText());
     // A new range clamps the handle's old value and notifies it; the controller already holds the
     // value to show, so the echo must not reach it.
     refreshing_ = true;
-    slider_->SetRange(prices.SliderMin(), prices.SliderMax());
-    slider_->SetValueWithoutNotify(prices.SliderValue());
+    slider_->SetRange(pricer.SliderMin(), pricer.SliderMax());
+    slider_->SetValueWithoutNotify(pricer.SliderValue());
     refreshing_ = false;
 }
 
@@ -250,9 +250,9 @@ glm::vec4 PriceUI::PictureTextColor(const glm::vec4& picture) {
     return brightness > kBrightColour ? kDarkPictureText : kLightPictureText;
 }
 
-void PriceUI::ShowPicture(const PriceController& prices) {
-    productImage_->SetSprite(prices.Picture());
-    const ProductSO* product = prices.Target().product;
+void PriceUI::ShowPicture(const SlotPricer& pricer) {
+    productImage_->SetSprite(pricer.Picture());
+    const ProductSO* product = pricer.Target().product;
     productImage_->SetColor(product != nullptr ? glm::vec4(product->color, 1.0f) : ScreenStyle::BarBack);
     pictureText_->SetText(product != nullptr ? product->productName : std::string());
     pictureText_->SetColor(PictureTextColor(productImage_->Color()));
