@@ -1,5 +1,7 @@
-# Reads the #include lines of src/game and src/platform and fails, naming the file and the include,
-# when one breaks the folder order in cmake/IncludeOrder.txt.
+# Reads the #include lines of src/game, src/platform and src/autoplay and fails, naming the file and
+# the include, when one breaks the folder order in cmake/IncludeOrder.txt. src/autoplay drives the
+# game from above: it may include anything of src/game and src/platform, but neither of them may
+# include it, and it includes nothing of the window (src/render) or the programs (src/app).
 #   cmake -DSOURCE_ROOT=<dir holding src/> -DORDER_FILE=<file> -P CheckIncludeOrder.cmake
 if(NOT SOURCE_ROOT OR NOT ORDER_FILE)
     message(FATAL_ERROR "usage: cmake -DSOURCE_ROOT=<dir> -DORDER_FILE=<file> -P CheckIncludeOrder.cmake")
@@ -29,7 +31,8 @@ endforeach()
 set(broken 0)
 set(checked 0)
 file(GLOB_RECURSE files RELATIVE "${SOURCE_ROOT}" "${SOURCE_ROOT}/src/game/*.cpp" "${SOURCE_ROOT}/src/game/*.hpp"
-     "${SOURCE_ROOT}/src/platform/*.cpp" "${SOURCE_ROOT}/src/platform/*.hpp")
+     "${SOURCE_ROOT}/src/platform/*.cpp" "${SOURCE_ROOT}/src/platform/*.hpp"
+     "${SOURCE_ROOT}/src/autoplay/*.cpp" "${SOURCE_ROOT}/src/autoplay/*.hpp")
 list(SORT files)
 foreach(file IN LISTS files)
     if(file MATCHES "^src/game/([a-z_]+)/")
@@ -41,6 +44,8 @@ foreach(file IN LISTS files)
         endif()
     elseif(file MATCHES "^src/platform/")
         set(from platform)
+    elseif(file MATCHES "^src/autoplay/")
+        set(from autoplay)
     else()
         continue()
     endif()
@@ -53,13 +58,23 @@ foreach(file IN LISTS files)
         set(target "${CMAKE_MATCH_1}")
         set(why "")
         if(target MATCHES "^(render|app)/")
-            set(why "nothing under src/game or src/platform includes src/${CMAKE_MATCH_1}")
+            if(from STREQUAL "autoplay")
+                set(why "nothing under src/autoplay includes src/${CMAKE_MATCH_1}")
+            else()
+                set(why "nothing under src/game or src/platform includes src/${CMAKE_MATCH_1}")
+            endif()
+        elseif(target MATCHES "^autoplay/")
+            if(NOT from STREQUAL "autoplay")
+                set(why "nothing under src/game or src/platform includes src/autoplay")
+            endif()
         elseif(target MATCHES "^game/([a-z_]+)/")
             set(to ${CMAKE_MATCH_1})
             if(from STREQUAL "platform")
                 set(why "src/platform includes nothing of src/game")
             elseif(NOT DEFINED rank_${to})
                 set(why "the folder \"${to}\" has no place in the order")
+            elseif(from STREQUAL "autoplay")
+                # src/autoplay sits above every folder of src/game: any of them will do.
             elseif(NOT to STREQUAL from AND NOT rank_${to} LESS rank_${from} AND NOT DEFINED except_${from}_${to})
                 set(why "${from}/ may include only the folders below it, and ${to}/ is above it")
             endif()

@@ -1,6 +1,6 @@
 #include "app/replay/ReplayCheck.hpp"
 
-#include "game/sim/StateHash.hpp"
+#include "autoplay/StateHash.hpp"
 #include "platform/Transform.hpp"
 #include "platform/visual/Camera.hpp"
 

@@ -1,6 +1,6 @@
 #include "app/replay/ReplayFile.hpp"
 
-#include "game/sim/StateHash.hpp"
+#include "autoplay/StateHash.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "game/sim/SimReport.hpp"
+#include "autoplay/SimReport.hpp"
 
-#include "game/sim/AxisTicks.hpp"
+#include "autoplay/AxisTicks.hpp"
 #include "platform/Format.hpp"
 
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "game/sim/SaveReload.hpp"
+#include "autoplay/SaveReload.hpp"
 
+#include "autoplay/AutoPlayer.hpp"
 #include "game/customers/CustomerController.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/scene/StoreScene.hpp"
-#include "game/sim/AutoPlayer.hpp"
 #include "game/store/SaveController.hpp"
 #include "game/store/SaveFields.hpp"
 #include "platform/GameObject.hpp"

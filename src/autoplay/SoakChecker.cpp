@@ -1,4 +1,4 @@
-#include "game/sim/SoakChecker.hpp"
+#include "autoplay/SoakChecker.hpp"
 
 #include "game/customers/CustomerController.hpp"
 #include "game/customers/CustomerGenerator.hpp"

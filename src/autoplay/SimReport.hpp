@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sim/AutoPlayer.hpp"
+#include "autoplay/AutoPlayer.hpp"
 
 #include <string>
 #include <vector>

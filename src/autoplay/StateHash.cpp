@@ -1,4 +1,4 @@
-#include "game/sim/StateHash.hpp"
+#include "autoplay/StateHash.hpp"
 
 #include "game/customers/Customer.hpp"
 #include "game/customers/CustomerGenerator.hpp"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/sim/SimHands.hpp"
+#include "autoplay/SimHands.hpp"
 #include "game/store/CatalogEnums.hpp"
 
 #include <functional>

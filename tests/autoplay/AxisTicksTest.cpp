@@ -1,4 +1,4 @@
-#include "game/sim/AxisTicks.hpp"
+#include "autoplay/AxisTicks.hpp"
 
 #include <gtest/gtest.h>
 #include <ostream>

@@ -1,4 +1,7 @@
 #include "app/CommandLine.hpp"
+#include "autoplay/AutoPlayer.hpp"
+#include "autoplay/SimReport.hpp"
+#include "autoplay/StateHash.hpp"
 #include "game/boxes/Box.hpp"
 #include "game/boxes/StorageManager.hpp"
 #include "game/computer/LicensePurchaseSingleUI.hpp"
@@ -11,9 +14,6 @@
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplaySlot.hpp"
 #include "game/shelves/Product.hpp"
-#include "game/sim/AutoPlayer.hpp"
-#include "game/sim/SimReport.hpp"
-#include "game/sim/StateHash.hpp"
 #include "game/stocking/StockingTesting.hpp"
 #include "game/store/LicenseSO.hpp"
 #include "game/store/MoneyController.hpp"
@@ -103,7 +103,7 @@ struct Stock {
     int onRacks = 0;
 };
 
-std::vector<DisplaySlot*> ShelfSlots() {
+std::vector<DisplaySlot*> DefaultShelfSlots() {
     std::vector<DisplaySlot*> slots;
     for (Furniture* piece : FurnitureManager::Instance()->DefaultDisplayFurniture()) {
         if (const Display* display = piece->Object().GetComponent<Display>()) {
@@ -115,7 +115,7 @@ std::vector<DisplaySlot*> ShelfSlots() {
 
 Stock StockOf(int productID) {
     Stock stock;
-    for (DisplaySlot* slot : ShelfSlots()) {
+    for (DisplaySlot* slot : DefaultShelfSlots()) {
         if (slot->GetProduct() != nullptr && slot->GetProduct()->ID == productID) {
             stock.onShelves += slot->GetProductCount();
         }
@@ -188,7 +188,7 @@ TEST(SimTest, ShelvesEmptiedDuringTheDayAreRefilledFromTheRackBoxes) {
     const int productID = racked.front()->GetBoxData()->productID;
     const Stock morning = StockOf(productID);
     ASSERT_GT(morning.onRacks, 0);
-    for (DisplaySlot* slot : ShelfSlots()) {
+    for (DisplaySlot* slot : DefaultShelfSlots()) {
         while (slot->GetProduct() != nullptr && slot->GetProduct()->ID == productID && !slot->IsEmpty()) {
             Product* item = slot->RemoveProduct();
             ASSERT_NE(item, nullptr);

@@ -1,4 +1,4 @@
-#include "game/sim/CustomerWatch.hpp"
+#include "autoplay/CustomerWatch.hpp"
 
 #include "game/checkout/Checkout.hpp"
 #include "game/checkout/CheckoutManager.hpp"

@@ -1,4 +1,4 @@
-#include "game/sim/ItemLedger.hpp"
+#include "autoplay/ItemLedger.hpp"
 
 #include "game/boxes/Box.hpp"
 #include "game/boxes/BoxManager.hpp"

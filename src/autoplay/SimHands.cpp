@@ -1,10 +1,10 @@
-#include "game/sim/SimHands.hpp"
+#include "autoplay/SimHands.hpp"
 
-#include "game/player/FirstPersonLook.hpp"
 #include "game/core/IInteractable.hpp"
+#include "game/core/StoreLayout.hpp"
+#include "game/player/FirstPersonLook.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/PlayerController.hpp"
-#include "game/core/StoreLayout.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 #include "platform/input/TouchInput.hpp"

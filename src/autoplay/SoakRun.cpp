@@ -1,5 +1,7 @@
-#include "game/sim/SoakRun.hpp"
+#include "autoplay/SoakRun.hpp"
 
+#include "autoplay/SaveReload.hpp"
+#include "autoplay/SoakChecker.hpp"
 #include "game/boxes/Box.hpp"
 #include "game/boxes/BoxManager.hpp"
 #include "game/customers/CustomerController.hpp"
@@ -7,8 +9,6 @@
 #include "game/daycycle/StoreStatus.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/scene/StoreScene.hpp"
-#include "game/sim/SaveReload.hpp"
-#include "game/sim/SoakChecker.hpp"
 #include "platform/MemorySaveStore.hpp"
 #include "platform/Random.hpp"
 #include "platform/Scene.hpp"

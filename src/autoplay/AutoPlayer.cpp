@@ -1,4 +1,4 @@
-#include "game/sim/AutoPlayer.hpp"
+#include "autoplay/AutoPlayer.hpp"
 
 #include "game/checkout/Checkout.hpp"
 #include "game/checkout/CheckoutInteraction.hpp"

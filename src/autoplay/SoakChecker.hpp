@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/sim/CustomerWatch.hpp"
-#include "game/sim/ItemLedger.hpp"
+#include "autoplay/CustomerWatch.hpp"
+#include "autoplay/ItemLedger.hpp"
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/sim/AxisTicks.hpp"
+#include "autoplay/AxisTicks.hpp"
 
 #include <algorithm>
 #include <cmath>
