@@ -175,12 +175,82 @@ ParseResult ParseSim(const std::vector<std::string>& args) {
     return {cl, {}};
 }
 
+constexpr int kMaxPacks = 1'000'000;
+
+// `packs --type T [--element E] --count N [--seed S] [--json] [--content DIR]`. A Basic pack draws
+// by its element, so it needs one; the other packs ignore it.
+std::string ApplyPacks(CommandLine& cl, const std::string& a, const std::string& v, bool& typed,
+                       bool& element) {
+    if (a == "--type") {
+        const std::optional<CardPackType> type = CardPackTypeFromString(v);
+        if (!type) {
+            return "--type: '" + v + "' is not a pack type (Basic, Primordial, Ghost or Ultimate)";
+        }
+        cl.packType = *type;
+        typed = true;
+    } else if (a == "--element") {
+        const std::optional<CardElement> e = CardElementFromString(v);
+        if (!e) {
+            return "--element: '" + v +
+                   "' is not a card element (Water, Fire, Air, Earth, Electric, Ice, Cosmos or Crystal)";
+        }
+        cl.packElement = *e;
+        element = true;
+    } else if (a == "--count") {
+        if (!ParseCount(v, 1, kMaxPacks, cl.packCount)) {
+            return "--count: '" + v + "' is not a number of packs (1 to 1000000)";
+        }
+    } else {
+        return Apply(cl, a, v);
+    }
+    return {};
+}
+
+ParseResult ParsePacks(const std::vector<std::string>& args) {
+    CommandLine cl;
+    cl.packs = true;
+    bool typed = false;
+    bool element = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+            continue;
+        }
+        if (a == "--json") {
+            cl.packsJson = true;
+            continue;
+        }
+        if (a != "--type" && a != "--element" && a != "--count" && a != "--seed" && a != "--content") {
+            return {std::nullopt,
+                    "packs takes only --type, --element, --count, --seed, --json and --content, not '" + a +
+                        "'"};
+        }
+        if (i + 1 >= args.size()) {
+            return {std::nullopt, a + " needs a value"};
+        }
+        if (std::string error = ApplyPacks(cl, a, args[++i], typed, element); !error.empty()) {
+            return {std::nullopt, error};
+        }
+    }
+    if (cl.help) {
+        return {cl, {}};
+    }
+    if (!typed || cl.packCount == 0) {
+        return {std::nullopt, "packs needs --type and --count"};
+    }
+    if (cl.packType == CardPackType::Basic && !element) {
+        return {std::nullopt, "a Basic pack draws by its element: give --element"};
+    }
+    return {cl, {}};
+}
 } // namespace
 
 std::string UsageText() {
     return "usage: quillmere [options]\n"
            "       quillmere replay FILE [--save-dir DIR] [--content DIR]\n"
            "       quillmere sim --days N [--seed S] [--save-dir DIR] [--report FILE.html] [--check]\n"
+           "       quillmere packs --type T [--element E] --count N [--seed S] [--json]\n"
            "  --headless          run the store without a window and print what happens\n"
            "  --seconds N         game seconds to run, then save and quit\n"
            "  --save-dir DIR      where the save lives (default: " +
@@ -205,6 +275,9 @@ std::string UsageText() {
            "  sim                 the store plays itself headless: a line per day, then its state hash\n"
            "                      (--days N days, in memory unless --save-dir; --report writes HTML plots;\n"
            "                      --check checks the store's rules every game second, exit 1 if one breaks)\n"
+           "  packs               open N card packs of type T (Basic, Primordial, Ghost, Ultimate; a Basic\n"
+           "                      pack of element E) with the game's draw and print each rarity's share,\n"
+           "                      the foil share, repeats within a pack, the elements and the mean value\n"
            "  --help              show this text\n"
            "In the window: WASD or the arrow keys walk, the mouse looks (the cursor is captured while\n"
            "walking), a left click or E uses what the crosshair is on, holding either (or the right\n"
@@ -231,6 +304,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     }
     if (!args.empty() && args[0] == "sim") {
         return ParseSim(args);
+    }
+    if (!args.empty() && args[0] == "packs") {
+        return ParsePacks(args);
     }
     CommandLine cl;
     for (std::size_t i = 0; i < args.size(); ++i) {

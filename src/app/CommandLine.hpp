@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/store/CatalogEnums.hpp"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -42,6 +44,13 @@ struct CommandLine {
     int simDays = 1;
     std::string simReport; // an HTML page of the run's figures
     bool simCheck = false; // every rule of the store checked each game second; a broken one fails the run
+
+    // `quillmere packs`: opens packCount packs of one kind with the game's draw and prints what came out.
+    bool packs = false;
+    CardPackType packType = CardPackType::Basic;
+    CardElement packElement = CardElement::Water;
+    int packCount = 0;
+    bool packsJson = false; // one JSON object of counts instead of the text
 
     // Screenshots and benchmarks play a fixed script at a fixed step, so they come out the same
     // every time.

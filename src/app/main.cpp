@@ -1,5 +1,6 @@
 #include "app/CommandLine.hpp"
 #include "app/HeadlessRunner.hpp"
+#include "app/PacksRunner.hpp"
 #include "app/ReplayRunner.hpp"
 #include "app/SimRunner.hpp"
 #include "app/WindowRunner.hpp"
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
     }
     if (options.sim) {
         return qm::RunSim(options);
+    }
+    if (options.packs) {
+        return qm::RunPacks(options);
     }
     if (options.headless) {
         return qm::RunHeadless(options);

@@ -52,6 +52,27 @@ elseif(QM_CASE STREQUAL "bad_store")
     message(FATAL_ERROR "bad store: a save was written although the game refused to start")
   endif()
 
+elseif(QM_CASE STREQUAL "packs")
+  # The balance tool opens packs with the game's draw: a Basic pack gives its element only, and
+  # never one regular card twice.
+  execute_process(COMMAND ${QM_EXE} packs --type Basic --element Fire --count 500 --seed 3 --json
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "packs: exit code ${rc}\n${out}\n${err}")
+  endif()
+  expect_contains("${out}" "\"packs\":500,\"draws\":2500," "packs")
+  expect_contains("${out}" "\"Fire\":2500," "packs")
+  expect_contains("${out}" "\"repeatedRegular\":0," "packs")
+  expect_contains("${out}" "\"Primordial\":0,\"Ghost\":0}" "packs")
+  foreach(bad "--type;Mega;--count;5" "--type;Ghost;--count;0" "--type;Ghost;--count;99999999"
+              "--type;Ghost;--count;5;--seed;x" "--type;Basic;--count;5" "--type;Basic;--element;Dark;--count;5")
+    execute_process(COMMAND ${QM_EXE} packs ${bad} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT rc EQUAL 2)
+      message(FATAL_ERROR "packs ${bad}: exit code ${rc}, expected 2")
+    endif()
+    expect_contains("${err}" "usage: quillmere" "packs ${bad}")
+  endforeach()
+
 elseif(QM_CASE STREQUAL "headless")
   file(REMOVE_RECURSE "${QM_WORK}")
   execute_process(COMMAND ${QM_EXE} --headless --seconds 5 --seed 3 --save-dir "${QM_WORK}"

@@ -1,6 +1,7 @@
 #include "game/scene/StoreScene.hpp"
 
 #include "game/boxes/BoxSystem.hpp"
+#include "game/cards/CardManager.hpp"
 #include "game/checkout/CheckoutSystem.hpp"
 #include "game/computer/ComputerSystem.hpp"
 #include "game/customers/CustomerSystem.hpp"
@@ -88,6 +89,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>();
     scene.CreateObject("NotificationController").AddComponent<NotificationController>();
     scene.CreateObject("PriceController").AddComponent<PriceController>();
+    scene.CreateObject("CardManager").AddComponent<CardManager>();
     scene.CreateObject("SoundController")
         .AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds);
 

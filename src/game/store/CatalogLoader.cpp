@@ -27,6 +27,8 @@ constexpr float kFitTolerance = 0.0015f;
 constexpr int kMaxOrdinaryProducts = CatalogLoader::kBundleProductID - 1;
 // Shipped day light peaks near 1; the renderer's tone curve saturates long before this.
 constexpr float kMaxLightIntensity = 10.0f;
+// The item template of card packs: a product made from it is opened, not sold whole to the player.
+constexpr std::string_view kCardPackTemplate = "CardPack";
 
 // Cue names in AudioName order: the file keys its clips by name so that order cannot slip.
 constexpr auto kAudioNames = std::to_array<const char*>(
@@ -407,17 +409,38 @@ void ReadCardsFile(const Json& doc, Catalog& c, ProductsFile& products) {
     top.Done();
 }
 
+// A pack draws its regular cards without putting any back, so a pool smaller than a pack could
+// not fill one (the special lists are never empty). Products made from the card pack template
+// must say what they draw, since opening one has nothing else to go by.
 void CheckPackElements(const Catalog& c, const std::vector<ProductSO>& products) {
+    const int perPack = CatalogLoader::kPackCardCount;
     for (const ProductSO& p : products) {
-        if (p.packType != CardPackType::Basic) {
+        const std::string record = "product " + Num(p.ID);
+        if (!p.packType) {
+            if (p.product == kCardPackTemplate) {
+                Fail("products.json", record, "packType", "a card pack must say what it draws");
+            }
             continue;
         }
-        const bool drawable = std::any_of(c.cardList.begin(), c.cardList.end(), [&](const CardSO& card) {
-            return card.cardElement == p.packElement;
-        });
-        if (!drawable) {
-            Fail("products.json", "product " + Num(p.ID), "packElement",
-                 "no regular card is of element " + std::string(ToString(p.packElement)));
+        if (*p.packType == CardPackType::Basic) {
+            const auto pool = std::count_if(c.cardList.begin(), c.cardList.end(), [&](const CardSO& card) {
+                return card.cardElement == p.packElement;
+            });
+            const std::string element(ToString(p.packElement));
+            if (pool == 0) {
+                Fail("products.json", record, "packElement", "no regular card is of element " + element);
+            }
+            if (pool < perPack) {
+                Fail("products.json", record, "packElement",
+                     "only " + Num(static_cast<int>(pool)) + " regular cards are of element " + element +
+                         ", fewer than the " + Num(perPack) + " a pack draws");
+            }
+            continue;
+        }
+        if (static_cast<int>(c.cardList.size()) < perPack) {
+            Fail("products.json", record, "packType",
+                 "only " + Num(static_cast<int>(c.cardList.size())) + " regular cards, fewer than the " +
+                     Num(perPack) + " a pack draws");
         }
     }
 }

@@ -31,6 +31,8 @@ public:
     static constexpr int kBundleProductID = 1001;
     static constexpr int kCardProductIDOffset = 2000;
     static constexpr int kObjectiveStepCount = 71;
+    // Cards one opened pack draws; a pack's pool of regular cards must hold at least this many.
+    static constexpr int kPackCardCount = 5;
 
     static CatalogLoadResult Load(const std::filesystem::path& dir);
 };

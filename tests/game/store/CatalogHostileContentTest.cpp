@@ -52,6 +52,19 @@ std::function<void(Json&)> Erase(const std::string& pointer) {
 
 constexpr double kTwoTo31 = 2147483648.0;
 
+// Moves all but `keep` regular cards of an element to Fire, so that element's Basic pack's
+// pool is short while every other element still has cards.
+std::function<void(Json&)> LeaveOfElement(const std::string& element, int keep) {
+    return [element, keep](Json& doc) {
+        int kept = 0;
+        for (Json& card : doc["regularCards"]) {
+            if (card["cardElement"] == element && kept++ >= keep) {
+                card["cardElement"] = "Fire";
+            }
+        }
+    };
+}
+
 struct Hostile {
     const char* file;
     std::function<void(Json&)> change;
@@ -155,6 +168,16 @@ TEST(CatalogHostileContentTest, EachHostileChangeIsRefusedWithItsMessage) {
          "products.json: product 1: maxPurchaseCount: must be at most 100 (2147483647)"},
         {"catalog/products.json", Set("/products/0/holdCount", 100000),
          "products.json: product 1: holdCount: must be at most 100 (100000)"},
+        // Card packs: a pack must be able to draw all five of its cards.
+        {"catalog/cards.json", LeaveOfElement("Water", 4),
+         "products.json: product 1: packElement: only 4 regular cards are of element Water, fewer than the 5 "
+         "a pack draws"},
+        {"catalog/products.json",
+         [](Json& d) {
+             d["products"][0].erase("packType");
+             d["products"][0].erase("packElement");
+         },
+         "products.json: product 1: packType: a card pack must say what it draws"},
         {"catalog/cards.json", Set("/regularCards/0/cardAttack", 2147483647),
          "cards.json: card 1: cardAttack: must be at most 1000000 (2147483647)"},
         {"catalog/licenses.json", Set("/licenses/0/requiredStoreLevel", 2147483647),

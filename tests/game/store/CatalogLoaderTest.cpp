@@ -119,13 +119,13 @@ const std::vector<BadCase>& BadCases() {
         {"products.json", Set("/products/0/packElement", "Ice"),
          "products.json: product 1: packElement: no regular card is of element Ice"},
         {"products.json", Set("/bundle/ID", 1002), "products.json: bundle: ID: must be 1001 (1002)"},
-        {"cards.json", Set("/primordialCards/0/ID", 6),
-         "cards.json: primordial card 6: ID: must be 5 (primordial cards follow the regular cards)"},
+        {"cards.json", Set("/primordialCards/0/ID", 9),
+         "cards.json: primordial card 9: ID: must be 8 (primordial cards follow the regular cards)"},
         {"cards.json", Set("/regularCards/0/cardValue", 0.001),
          "cards.json: card 1: cardValue: must lie within the card product's price range (0.001 outside "
          "0.01..100000)"},
         {"cards.json", Set("/ghostCards/0/cardElement", "Shadow"),
-         "cards.json: ghost card 6: cardElement: \"Shadow\" is not a CardElement"},
+         "cards.json: ghost card 9: cardElement: \"Shadow\" is not a CardElement"},
         {"cards.json", Set("/cardProduct/marketPrice", 1),
          "cards.json: cardProduct: marketPrice: unknown field"},
         {"licenses.json", Set("/licenses/1/products/1", 99),
@@ -204,7 +204,7 @@ std::vector<int> ProductIDs(const Catalog& c) {
 
 TEST(CatalogLoaderTest, ProductListHoldsOrdinaryThenCardsThenBundle) {
     const Catalog& c = test::SmallCatalog();
-    EXPECT_EQ(ProductIDs(c), (std::vector<int>{1, 2, 3, 4, 5, 2001, 2002, 2003, 2004, 2005, 2006, 1001}));
+    EXPECT_EQ(ProductIDs(c), (std::vector<int>{1, 2, 3, 4, 5, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009, 1001}));
     const ProductSO& fireTwo = c.productList[8];
     EXPECT_EQ(fireTwo.cardID, 4);
     EXPECT_EQ(fireTwo.productName, "Fire Two");
@@ -212,7 +212,7 @@ TEST(CatalogLoaderTest, ProductListHoldsOrdinaryThenCardsThenBundle) {
     EXPECT_FLOAT_EQ(fireTwo.marketPrice, 2.0f);
     EXPECT_EQ(fireTwo.furnitureType, FurnitureType::GlassDisplay);
     EXPECT_EQ(c.cardList[3].productID, 2004);
-    EXPECT_EQ(c.ghostCardList[0].productID, 2006);
+    EXPECT_EQ(c.ghostCardList[0].productID, 2009);
     EXPECT_EQ(c.productList[0].cardID, -1);
 }
 

@@ -69,12 +69,12 @@ TEST(IDManagerTest, FirstRecordWithAnIDWins) {
 }
 
 TEST(IDManagerTest, CardEdgeIDsOfTheSmallCatalog) {
-    const Catalog& c = test::SmallCatalog(); // R = 4, P = 1, G = 1
+    const Catalog& c = test::SmallCatalog(); // R = 7, P = 1, G = 1
     Registry registry(c);
-    EXPECT_EQ(registry.ids.GetCardFromID(4), &c.cardList[3]);
-    EXPECT_EQ(registry.ids.GetCardFromID(5), &c.primordialCardList[0]);
-    EXPECT_EQ(registry.ids.GetCardFromID(6), &c.ghostCardList[0]);
-    EXPECT_EQ(registry.ids.GetCardFromID(7), nullptr);
+    EXPECT_EQ(registry.ids.GetCardFromID(7), &c.cardList[6]);
+    EXPECT_EQ(registry.ids.GetCardFromID(8), &c.primordialCardList[0]);
+    EXPECT_EQ(registry.ids.GetCardFromID(9), &c.ghostCardList[0]);
+    EXPECT_EQ(registry.ids.GetCardFromID(10), nullptr);
     EXPECT_EQ(registry.ids.GetCardFromID(0), nullptr);
 }
 
