@@ -17,7 +17,7 @@ namespace {
 using PortalWidgets::Place;
 constexpr float kCaptionSize = 24.0f;
 constexpr glm::vec4 kCaption{0.7f, 0.78f, 0.9f, 1.0f};
-constexpr glm::vec4 kRowBack{0.16f, 0.24f, 0.36f, 0.9f};
+constexpr glm::vec4 kPurchaseRowBack{0.16f, 0.24f, 0.36f, 0.9f};
 
 void Cue(AudioName cue) {
     if (SoundController* sound = SoundController::Instance()) {
@@ -27,7 +27,7 @@ void Cue(AudioName cue) {
 } // namespace
 
 PurchaseRowUI::PurchaseRowUI(std::string name) : Image(std::move(name)) {
-    SetColor(kRowBack);
+    SetColor(kPurchaseRowBack);
     SetCornerRadius(ScreenStyle::CornerRadius);
     SetRaycastTarget(true);
     Build();
