@@ -16,14 +16,14 @@ constexpr float kReachMid = 1.45f;
 constexpr float kReachHigh = 2.6f;
 constexpr float kArmsUp = 2.7f;
 
-float Ease(float t) {
+float SmoothStep(float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
 }
 
 // 0 at the ends of a clip, 1 in its middle: gestures rise, hold and settle back.
 float Envelope(float normalized, float rise, float fall) {
-    return Ease(normalized / rise) * (1.0f - Ease((normalized - (1.0f - fall)) / fall));
+    return SmoothStep(normalized / rise) * (1.0f - SmoothStep((normalized - (1.0f - fall)) / fall));
 }
 
 float Wave(float seconds, float period, float phase) {
@@ -51,7 +51,7 @@ FigurePose FigureMotion::Pose(const Input& in) {
         return now;
     }
     // The state being left is seen at the end of its clip, where it handed over.
-    return FigurePose::Mix(Of(in.previous, in, 1.0f), now, Ease(in.blend));
+    return FigurePose::Mix(Of(in.previous, in, 1.0f), now, SmoothStep(in.blend));
 }
 
 FigurePose FigureMotion::Of(std::string_view state, const Input& in, float normalized) {
@@ -68,7 +68,7 @@ FigurePose FigureMotion::Of(std::string_view state, const Input& in, float norma
         return AtTable(state, in, normalized);
     }
     if (state == "Stand") {
-        return FigurePose::Mix(Seated(in), Idle(in, 1.0f), Ease(normalized));
+        return FigurePose::Mix(Seated(in), Idle(in, 1.0f), SmoothStep(normalized));
     }
     return Gesture(state, in, normalized);
 }
@@ -111,9 +111,9 @@ FigurePose FigureMotion::Reach(std::string_view state, float normalized, float s
         EndsWith(state, "Low") ? kReachLow : (EndsWith(state, "High") ? kReachHigh : kReachMid);
     float up = 1.0f;
     if (StartsWith(state, "Enter")) {
-        up = Ease(normalized);
+        up = SmoothStep(normalized);
     } else if (StartsWith(state, "Exit")) {
-        up = 1.0f - Ease(normalized);
+        up = 1.0f - SmoothStep(normalized);
     }
     FigurePose p;
     // Fingers working along the slot while the arm is out.

@@ -11,8 +11,8 @@
 namespace qm {
 namespace {
 
-constexpr float kInf = std::numeric_limits<float>::infinity();
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kNotANumber = std::numeric_limits<float>::quiet_NaN();
 
 struct FloatText {
     float value;
@@ -37,7 +37,7 @@ TEST(FormatFixed2Test, RoundsTheExactDecimalValueHalfAwayFromZero) {
         {99.995f, "100.00"}, // carries into a new digit
         {2.5f, "2.50"},      {1500.0f, "1500.00"}, {0.0f, "0.00"},
         {-0.0f, "0.00"},     {-0.004f, "0.00"},    {1e20f, "100000002004087734272.00"},
-        {kNaN, "NaN"},       {kInf, "Infinity"},   {-kInf, "-Infinity"},
+        {kNotANumber, "NaN"},       {kInfinity, "Infinity"},   {-kInfinity, "-Infinity"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatFixed2(c.value), c.want) << "value " << c.value;
@@ -70,8 +70,8 @@ TEST(FormatFloatTest, ShortestRoundTripWithExponentOutsidePlainRange) {
         {1e15f, "1E+15"},
         {1e20f, "1E+20"},
         {std::numeric_limits<float>::max(), "3.4028235E+38"},
-        {kNaN, "NaN"},
-        {-kInf, "-Infinity"},
+        {kNotANumber, "NaN"},
+        {-kInfinity, "-Infinity"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatFloat(c.value), c.want) << "value " << c.value;
@@ -91,7 +91,7 @@ TEST(FormatClockTest, MinutesReadAsSecondsWrapAtTheHour) {
 TEST(FormatClockTest, DurationTruncatesToWholeSeconds) {
     const std::vector<FloatText> cases = {
         {75.4f, "01:15"},   {0.0f, "00:00"},  {59.99f, "00:59"}, {600.0f, "10:00"},
-        {3725.9f, "02:05"}, {-3.0f, "00:00"}, {kNaN, "00:00"},
+        {3725.9f, "02:05"}, {-3.0f, "00:00"}, {kNotANumber, "00:00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FormatMmSs(c.value), c.want) << "seconds " << c.value;
@@ -121,7 +121,7 @@ TEST(FormatRoundingTest, RoundHalfEvenToInt) {
     };
     const std::vector<Case> cases = {
         {0.5f, 0},  {1.5f, 2}, {2.5f, 2},        {-2.5f, -2},       {2.6f, 3},
-        {-0.4f, 0}, {kNaN, 0}, {1e10f, INT_MAX}, {-1e10f, INT_MIN},
+        {-0.4f, 0}, {kNotANumber, 0}, {1e10f, INT_MAX}, {-1e10f, INT_MIN},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RoundHalfEven(c.value), c.want) << "value " << c.value;

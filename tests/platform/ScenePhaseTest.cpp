@@ -127,7 +127,7 @@ TEST_P(ScenePhaseTest, VisitsFollowCreationOrderThroughChangesMadeMidPass) {
     EXPECT_EQ(store.Frame(), tc.frame2);
 }
 
-const PhaseCase kCases[] = {
+const PhaseCase kPhaseCases[] = {
     {"untouched", nullptr, false, [](Store&) {}, "aF bF cF aU bU cU aL bL BL cL",
      "aF bF cF aU bU cU aL bL BL cL"},
     {"switched_off_and_on_mid_pass", [](Store& s) { s.Of(*s.c).SetEnabled(false); }, false,
@@ -167,7 +167,7 @@ const PhaseCase kCases[] = {
      "aF bF aU c+ bU aL bL BL", "c! aF bF cF aU bU cU aL bL BL cL"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScenePhaseTest, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, ScenePhaseTest, ::testing::ValuesIn(kPhaseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -17,11 +17,11 @@ namespace {
 using PortalWidgets::Place;
 constexpr float kCaptionSize = 24.0f;
 constexpr glm::vec4 kCaption{0.7f, 0.78f, 0.9f, 1.0f};
-constexpr glm::vec4 kRowBack{0.16f, 0.24f, 0.36f, 0.9f};
+constexpr glm::vec4 kPurchaseRowBack{0.16f, 0.24f, 0.36f, 0.9f};
 } // namespace
 
 PurchaseRowUI::PurchaseRowUI(std::string name, Scene& scene) : Image(std::move(name)), scene_(scene) {
-    SetColor(kRowBack);
+    SetColor(kPurchaseRowBack);
     SetCornerRadius(ScreenStyle::CornerRadius);
     SetRaycastTarget(true);
     Build();

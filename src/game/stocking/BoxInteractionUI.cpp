@@ -15,7 +15,7 @@ constexpr float kButtonWidth = 240.0f;
 constexpr float kButtonHeight = 96.0f;
 constexpr float kGap = 24.0f;
 constexpr float kMargin = 60.0f;
-constexpr float kRow = kButtonHeight + kGap;
+constexpr float kBoxButtonRow = kButtonHeight + kGap;
 } // namespace
 
 std::string BoxInteractionUI::CountText(int count) {
@@ -27,10 +27,10 @@ void BoxInteractionUI::Awake() {
     root_->StretchToParent();
     root_->SetRaycastTarget(false);
     // Low on the right where the thumb rests: place above take above open/close above throw.
-    placeButton_ = &AddButton("Place", "Place", 3.0f * kRow);
-    takeButton_ = &AddButton("Take", "Take", 2.0f * kRow);
-    openButton_ = &AddButton("Open", "Open", kRow);
-    closeButton_ = &AddButton("Close", "Close", kRow);
+    placeButton_ = &AddButton("Place", "Place", 3.0f * kBoxButtonRow);
+    takeButton_ = &AddButton("Take", "Take", 2.0f * kBoxButtonRow);
+    openButton_ = &AddButton("Open", "Open", kBoxButtonRow);
+    closeButton_ = &AddButton("Close", "Close", kBoxButtonRow);
     throwButton_ = &AddButton("Throw", "Throw", 0.0f);
 
     auto& message = root_->AddChild<Image>("Message");

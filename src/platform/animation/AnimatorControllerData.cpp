@@ -38,7 +38,7 @@ AnimatorParameterType TypeFor(AnimatorConditionMode mode) {
     return AnimatorParameterType::Int;
 }
 
-const char* TypeName(AnimatorParameterType type) {
+const char* ParameterTypeName(AnimatorParameterType type) {
     switch (type) {
     case AnimatorParameterType::Trigger:
         return "trigger";
@@ -105,8 +105,8 @@ void CheckCondition(const AnimatorControllerData& data, const AnimatorCondition&
         throw Problem(where + "parameter: no parameter '" + c.parameter + "'");
     }
     if (p->type != TypeFor(c.mode)) {
-        throw Problem(where + "parameter: '" + c.parameter + "' is a " + TypeName(p->type) + ", not a " +
-                      TypeName(TypeFor(c.mode)));
+        throw Problem(where + "parameter: '" + c.parameter + "' is a " + ParameterTypeName(p->type) + ", not a " +
+                      ParameterTypeName(TypeFor(c.mode)));
     }
 }
 
@@ -200,7 +200,7 @@ AnimatorParameterType ReadType(const Json& json, const std::string& where) {
     const std::string type = ReadString(json, "type", where, true);
     for (auto t : {AnimatorParameterType::Trigger, AnimatorParameterType::Bool, AnimatorParameterType::Int,
                    AnimatorParameterType::Float}) {
-        if (type == TypeName(t)) {
+        if (type == ParameterTypeName(t)) {
             return t;
         }
     }
@@ -251,7 +251,7 @@ AnimatorCondition ReadCondition(const AnimatorControllerData& data, const Json& 
     }
     auto only = [&](const char* key) -> const Json& {
         if (json.size() != 2 || !json.contains(key)) {
-            throw Problem(where + ": a " + TypeName(p->type) + " condition takes \"" + key + "\" alone");
+            throw Problem(where + ": a " + ParameterTypeName(p->type) + " condition takes \"" + key + "\" alone");
         }
         return json.at(key);
     };

@@ -25,7 +25,7 @@ const Transform* TransformOf(const NavAgent& agent) {
     return &agent.GetTransform();
 }
 
-glm::vec3 ToVec(const float* v) {
+glm::vec3 CrowdVec(const float* v) {
     return {v[0], v[1], v[2]};
 }
 
@@ -61,7 +61,7 @@ void SetAvoidancePatterns(dtCrowd& crowd) {
 // Along the look-ahead corners from where the walk stands: adds to length, ends at the last.
 void WalkCorners(const dtCrowdAgent& ag, float& length, glm::vec3& previous) {
     for (int i = 0; i < ag.ncorners; ++i) {
-        const glm::vec3 corner = ToVec(&ag.cornerVerts[static_cast<std::size_t>(i) * 3]);
+        const glm::vec3 corner = CrowdVec(&ag.cornerVerts[static_cast<std::size_t>(i) * 3]);
         length += glm::distance(previous, corner);
         previous = corner;
     }
@@ -124,7 +124,7 @@ void NavCrowd::Bind(dtNavMesh* mesh) {
     std::vector<glm::vec3> velocities;
     for (NavAgent* agent : agents_) {
         const dtCrowdAgent* ag = Agent(*agent);
-        velocities.push_back(ag != nullptr ? ToVec(ag->vel) : glm::vec3(0.0f));
+        velocities.push_back(ag != nullptr ? CrowdVec(ag->vel) : glm::vec3(0.0f));
         agent->slot_ = -1;
     }
     waiting_ = static_cast<int>(agents_.size());
@@ -141,7 +141,7 @@ void NavCrowd::Resettle() {
     ++generation_;
     for (NavAgent* agent : agents_) {
         if (const dtCrowdAgent* ag = Agent(*agent)) {
-            Place(*agent, agent->GetTransform().Position(), ToVec(ag->vel));
+            Place(*agent, agent->GetTransform().Position(), CrowdVec(ag->vel));
         }
     }
 }
@@ -242,7 +242,7 @@ bool NavCrowd::Plan(NavAgent& agent) {
     if (ag == nullptr || ag->state != DT_CROWDAGENT_STATE_WALKING) {
         return false;
     }
-    const NavQueries::Spot start{ag->corridor.getFirstPoly(), ToVec(ag->npos)};
+    const NavQueries::Spot start{ag->corridor.getFirstPoly(), CrowdVec(ag->npos)};
     const std::optional<NavQueries::Route> route = queries_.Plan(start, agent.requested_);
     if (!route) {
         crowd_->resetMoveTarget(agent.slot_);
@@ -300,7 +300,7 @@ float NavCrowd::LengthFromCorners(const NavAgent& agent, dtCrowdAgent& ag) const
     // The crowd found these corners in the step just taken; only the part of the path beyond
     // the last of them needs the corridor walked, and only when that corner changed.
     float near = 0.0f;
-    glm::vec3 previous = ToVec(ag.npos);
+    glm::vec3 previous = CrowdVec(ag.npos);
     if (agent.cornersGeneration_ == generation_) {
         near = agent.cornerWalk_;
         previous = agent.lastCorner_;
@@ -310,7 +310,7 @@ float NavCrowd::LengthFromCorners(const NavAgent& agent, dtCrowdAgent& ag) const
     if (ag.ncorners == 0 || (ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END) != 0) {
         return near;
     }
-    const glm::vec3 target = ToVec(ag.corridor.getTarget());
+    const glm::vec3 target = CrowdVec(ag.corridor.getTarget());
     const std::uint64_t lastPoly = ag.corridor.getLastPoly();
     if (previous != agent.tailCorner_ || target != agent.tailTarget_ || lastPoly != agent.tailLastPoly_) {
         agent.tailCorner_ = previous;
@@ -395,11 +395,11 @@ void NavCrowd::Publish(NavAgent& agent, float dt) {
         return;
     }
     Transform& transform = agent.GetTransform();
-    transform.SetPosition(ToVec(ag->npos));
+    transform.SetPosition(CrowdVec(ag->npos));
     // Read back: under a parent the round trip may differ in the last bits.
     agent.written_ = transform.Position();
     if (agent.updateRotation) {
-        Turn(agent, ToVec(ag->vel), dt);
+        Turn(agent, CrowdVec(ag->vel), dt);
     }
     TrackReplan(agent, *ag);
     UpdateArrival(agent, *ag);
@@ -424,7 +424,7 @@ void NavCrowd::TrackReplan(NavAgent& agent, const dtCrowdAgent& ag) {
     // answer its partial flag reads false, so the status keeps its last value until then.
     const unsigned char state = ag.targetState;
     if (agent.hasDestination_ && state == DT_CROWDAGENT_TARGET_VALID) {
-        const bool partial = ag.partial || queries_.OutOfReach(agent.requested_, ToVec(ag.targetPos));
+        const bool partial = ag.partial || queries_.OutOfReach(agent.requested_, CrowdVec(ag.targetPos));
         agent.status_ = partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     } else if (!Requesting(state)) {
         agent.status_ = NavPathStatus::Invalid;
@@ -442,7 +442,7 @@ void NavCrowd::UpdateArrival(NavAgent& agent, const dtCrowdAgent& ag) {
     // The crowd's look-ahead corners answer this cheaply unless the end lies beyond them.
     const float threshold = std::max(agent.stoppingDistance, kArrivalEpsilon);
     float remaining = 0.0f;
-    glm::vec3 previous = ToVec(ag.npos);
+    glm::vec3 previous = CrowdVec(ag.npos);
     WalkCorners(ag, remaining, previous);
     // Kept for the remaining distance asked for before anything changes (Settle moves the agent).
     agent.cornersGeneration_ = generation_;
@@ -472,7 +472,7 @@ void NavCrowd::Settle(NavAgent& agent) {
         [&] { ag->corridor.movePosition(ag->corridor.getTarget(), &queries_.Query(), &queries_.Filter()); });
     dtVcopy(ag->npos, ag->corridor.getPos());
     SetVec(ag->vel, glm::vec3(0.0f));
-    agent.GetTransform().SetPosition(ToVec(ag->npos));
+    agent.GetTransform().SetPosition(CrowdVec(ag->npos));
     agent.written_ = agent.GetTransform().Position();
 }
 

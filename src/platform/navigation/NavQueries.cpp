@@ -13,7 +13,7 @@ namespace {
 constexpr int kSearchNodes = 4096;
 constexpr int kMaxCorners = 64;
 
-glm::vec3 ToVec(const float* v) {
+glm::vec3 QueryVec(const float* v) {
     return {v[0], v[1], v[2]};
 }
 
@@ -33,7 +33,7 @@ float WalkLength(const glm::vec3& from, const float* corners, int count) {
     float length = 0.0f;
     glm::vec3 previous = from;
     for (int i = 0; i < count; ++i) {
-        const glm::vec3 corner = ToVec(&corners[static_cast<std::size_t>(i) * 3]);
+        const glm::vec3 corner = QueryVec(&corners[static_cast<std::size_t>(i) * 3]);
         length += glm::distance(previous, corner);
         previous = corner;
     }
@@ -71,7 +71,7 @@ std::optional<NavQueries::Spot> NavQueries::Nearest(const glm::vec3& p, const gl
     if (dtStatusFailed(status) || spot.ref == 0) {
         return std::nullopt;
     }
-    spot.point = ToVec(nearest);
+    spot.point = QueryVec(nearest);
     return spot;
 }
 
@@ -104,7 +104,7 @@ std::optional<NavQueries::Route> NavQueries::Plan(const Spot& start, const glm::
         const NavigationClock clock;
         if (dtStatusSucceed(
                 query_->closestPointOnPoly(route.polys.back(), &target->point.x, closest, nullptr))) {
-            route.end = ToVec(closest);
+            route.end = QueryVec(closest);
         }
     }
     return route;
@@ -133,7 +133,7 @@ NavPath NavQueries::Path(const glm::vec3& from, const glm::vec3& to) const {
                                  &count, kMaxCorridor);
     });
     for (int i = 0; i < count; ++i) {
-        path.points.push_back(ToVec(&corners[static_cast<std::size_t>(i) * 3]));
+        path.points.push_back(QueryVec(&corners[static_cast<std::size_t>(i) * 3]));
     }
     path.status = route->partial ? NavPathStatus::Partial : NavPathStatus::Complete;
     return path;
@@ -155,7 +155,7 @@ NavRayHit NavQueries::Raycast(const glm::vec3& from, const glm::vec3& to) const 
     });
     result.hit = t <= 1.0f;
     result.position = start->point + (to - start->point) * std::min(t, 1.0f);
-    result.normal = ToVec(normal);
+    result.normal = QueryVec(normal);
     result.distance = glm::distance(start->point, result.position);
     return result;
 }
@@ -171,7 +171,7 @@ std::optional<glm::vec3> NavQueries::RandomPoint(Random& random) const {
     if (dtStatusFailed(query_->findRandomPoint(&filter_, DrawUnit, &ref, point)) || ref == 0) {
         return std::nullopt;
     }
-    return ToVec(point);
+    return QueryVec(point);
 }
 
 std::optional<glm::vec3> NavQueries::RandomPointAround(const glm::vec3& origin, float radius,
@@ -190,7 +190,7 @@ std::optional<glm::vec3> NavQueries::RandomPointAround(const glm::vec3& origin, 
     if (dtStatusFailed(status) || ref == 0) {
         return std::nullopt;
     }
-    return ToVec(point);
+    return QueryVec(point);
 }
 
 float NavQueries::CorridorLength(dtPathCorridor& corridor) const {
@@ -199,11 +199,11 @@ float NavQueries::CorridorLength(dtPathCorridor& corridor) const {
     dtPolyRef polys[kMaxCorners];
     const int count = InLibrary<NavigationClock>(
         [&] { return corridor.findCorners(corners, flags, polys, kMaxCorners, query_.get(), &filter_); });
-    float length = WalkLength(ToVec(corridor.getPos()), corners, count);
+    float length = WalkLength(QueryVec(corridor.getPos()), corners, count);
     if (count == kMaxCorners) {
         // More corners than were asked for: the rest is at least a straight line to the end.
-        length += glm::distance(ToVec(&corners[static_cast<std::size_t>(count - 1) * 3]),
-                                ToVec(corridor.getTarget()));
+        length += glm::distance(QueryVec(&corners[static_cast<std::size_t>(count - 1) * 3]),
+                                QueryVec(corridor.getTarget()));
     }
     return length;
 }

@@ -14,8 +14,8 @@ using test::kSettle;
 using test::ProductWithID;
 using test::TestScene;
 
-constexpr int kTidewaterPack = 1; // five to a hand
-constexpr int kFrostbite = 8;     // held alone
+constexpr int kTidewaterPackID = 1; // five to a hand
+constexpr int kFrostbiteID = 8;     // held alone
 
 class ProductTest : public ::testing::Test {
 protected:
@@ -50,7 +50,7 @@ TEST_F(ProductTest, EveryProductOfTheCatalogComesFromThePoolLookingLikeItself) {
 }
 
 TEST_F(ProductTest, TheHighlightIsGreenUnlessAColourIsGiven) {
-    Product& item = Take(ProductWithID(kFrostbite));
+    Product& item = Take(ProductWithID(kFrostbiteID));
     const auto* look = item.Object().GetComponent<MeshRenderer>();
     item.StartInteraction();
     EXPECT_TRUE(look->Outlined());
@@ -62,14 +62,14 @@ TEST_F(ProductTest, TheHighlightIsGreenUnlessAColourIsGiven) {
 }
 
 TEST_F(ProductTest, AnItemTakenFromThePoolAgainIsFresh) {
-    Product& item = Take(ProductWithID(kTidewaterPack));
+    Product& item = Take(ProductWithID(kTidewaterPackID));
     item.Open();
     item.StartInteraction();
     item.SetCustomerPurchasePrice(4.5f);
     item.GetTransform().SetLocalScale(glm::vec3(0.5f));
     game.GetScene().Pool().Give(item.Object());
 
-    Product& again = Take(ProductWithID(kTidewaterPack));
+    Product& again = Take(ProductWithID(kTidewaterPackID));
     ASSERT_EQ(&again, &item);
     EXPECT_FALSE(again.Opened());
     EXPECT_FALSE(again.Outlined());
@@ -78,7 +78,7 @@ TEST_F(ProductTest, AnItemTakenFromThePoolAgainIsFresh) {
 }
 
 TEST_F(ProductTest, AnItemHeldAloneIsPickedUpAndStackableOnesLineUpInTheHand) {
-    Product& bottle = Take(ProductWithID(kFrostbite));
+    Product& bottle = Take(ProductWithID(kFrostbiteID));
     EXPECT_TRUE(bottle.Interact(InteractType::Tap));
     EXPECT_EQ(HoldController::Instance()->HeldObject(), &bottle.Object());
     HoldController::Instance()->DropItem();
@@ -86,7 +86,7 @@ TEST_F(ProductTest, AnItemHeldAloneIsPickedUpAndStackableOnesLineUpInTheHand) {
 
     std::vector<Product*> packs;
     for (int k = 0; k < 3; ++k) {
-        packs.push_back(&Take(ProductWithID(kTidewaterPack)));
+        packs.push_back(&Take(ProductWithID(kTidewaterPackID)));
         EXPECT_TRUE(packs.back()->Interact(InteractType::Tap));
     }
     game.RunFor(kSettle);

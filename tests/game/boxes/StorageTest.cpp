@@ -31,7 +31,7 @@ constexpr BoxSize kRackedSize = BoxSize::_30x20x20;
 constexpr int kPlaces = 8;
 const glm::vec3 kRackAt{3.0f, 0.0f, 3.0f};
 
-float Distance(glm::vec3 a, glm::vec3 b) {
+float Apart(glm::vec3 a, glm::vec3 b) {
     return glm::length(a - b);
 }
 
@@ -100,7 +100,7 @@ TEST_F(StorageTest, BoxesTakeTheFirstFreePlaceUntilTheSlotIsFull) {
     EXPECT_EQ(slot.GetStorageBoxQuantity()->storageBoxArray[2], next.GetBoxData());
     game.RunFor(kSettle);
     const GridLayout& grid = next.GetBoxSO().gridLayoutInStorage;
-    EXPECT_LT(Distance(next.GetTransform().LocalPosition(), grid.GetPositionFromIndex(2)), 1e-4f);
+    EXPECT_LT(Apart(next.GetTransform().LocalPosition(), grid.GetPositionFromIndex(2)), 1e-4f);
 }
 
 TEST_F(StorageTest, TheRackHoldsItsBoxesWhileABoxTakenOffFalls) {
@@ -116,7 +116,7 @@ TEST_F(StorageTest, TheRackHoldsItsBoxesWhileABoxTakenOffFalls) {
     slot.RemoveBox(taken);
     taken.GetTransform().SetParent(nullptr, true);
     game.RunFor(kSettle);
-    EXPECT_LT(Distance(kept.GetTransform().Position(), keptAt), 1e-4f);
+    EXPECT_LT(Apart(kept.GetTransform().Position(), keptAt), 1e-4f);
     EXPECT_FALSE(taken.GetBoxCollider().IsTrigger());
     EXPECT_LT(taken.GetTransform().Position().y, takenAt.y - 0.5f);
 
@@ -170,7 +170,7 @@ TEST_F(StorageTest, ASavedRackComesBackWithItsBoxesInTheirPlaces) {
     EXPECT_TRUE(SavedLooseBoxes()->empty());
     game.RunFor(kSettle);
     EXPECT_TRUE(back[0]->Object().ActiveInHierarchy());
-    EXPECT_LT(Distance(back[1]->GetTransform().LocalPosition(),
+    EXPECT_LT(Apart(back[1]->GetTransform().LocalPosition(),
                        back[1]->GetBoxSO().gridLayoutInStorage.GetPositionFromIndex(3)),
               1e-4f);
 }

@@ -25,20 +25,20 @@ constexpr glm::vec2 kLookPress{1400.0f, 500.0f}; // right half
 constexpr int kStickFinger = 1;
 constexpr int kLookFinger = 2;
 
-PlayerController& Player() {
+PlayerController& ThePlayer() {
     return *PlayerController::Instance();
 }
 FirstPersonLook& Look(TestScene& game) {
     return *game.GetScene().Find("PlayerCamera")->GetComponent<FirstPersonLook>();
 }
 glm::vec3 BodyPosition() {
-    return Player().GetTransform().Position();
+    return ThePlayer().GetTransform().Position();
 }
 glm::vec3 Flat(glm::vec3 v) {
     return {v.x, 0.0f, v.z};
 }
 float FlatSpeed() {
-    return glm::length(Flat(Player().GetRigidbody()->Velocity()));
+    return glm::length(Flat(ThePlayer().GetRigidbody()->Velocity()));
 }
 glm::vec3 Spawn() {
     return test::RealLayout().points.playerSpawn;
@@ -53,7 +53,7 @@ void UntilNextPhysicsStep(TestScene& game) {
 }
 
 void Face(TestScene& game, float yaw) {
-    Player().SetPositionAndRotation(Spawn(), {0.0f, yaw, 0.0f});
+    ThePlayer().SetPositionAndRotation(Spawn(), {0.0f, yaw, 0.0f});
     game.RunFor(0.3f); // lands and comes to rest
 }
 
@@ -75,7 +75,7 @@ class PlayerCases : public PlayerTest, public ::testing::WithParamInterface<Case
 
 TEST_F(PlayerTest, TheBodyStandsOnTheFloorWithTheEyeAboveTheSpawnPoint) {
     game->RunFor(1.0f);
-    GameObject& body = Player().Object();
+    GameObject& body = ThePlayer().Object();
     EXPECT_TRUE(body.CompareTag(Tags::Player));
     EXPECT_EQ(body.Layer(), Layers::Ignore);
     EXPECT_NEAR(BodyPosition().y, 0.0f, 0.02f) << "neither sinks through the floor nor floats";
@@ -116,10 +116,10 @@ TEST_P(PlayerWalkCases, TheStickWalksRelativeToTheCameraAndLettingGoStopsAtOnce)
     game->Frame();
     UntilNextPhysicsStep(*game);
     EXPECT_LT(FlatSpeed(), 1e-3f) << "stopped in the first physics step after the release";
-    EXPECT_GT(glm::length(Player().MoveDirection()), 0.1f) << "while the direction itself fades out";
+    EXPECT_GT(glm::length(ThePlayer().MoveDirection()), 0.1f) << "while the direction itself fades out";
     EXPECT_FALSE(SoundController::Instance()->WalkSource().IsPlaying());
     game->RunFor(1.0f);
-    EXPECT_LT(glm::length(Player().MoveDirection()), 1e-3f);
+    EXPECT_LT(glm::length(ThePlayer().MoveDirection()), 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, PlayerWalkCases,
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Player, PlayerWalkCases,
 TEST_F(PlayerTest, ADiagonalNeverOutrunsTheSmoothedSpeed) {
     Face(*game, 0.0f);
     // Looking down at the floor walks as fast and as straight as looking ahead.
-    Player().SetPositionAndRotation(BodyPosition(), {-60.0f, 0.0f, 0.0f});
+    ThePlayer().SetPositionAndRotation(BodyPosition(), {-60.0f, 0.0f, 0.0f});
     const glm::vec3 start = BodyPosition();
     game->Input().Press(kStickFinger, kStickPress);
     game->Frame();
@@ -140,11 +140,11 @@ TEST_F(PlayerTest, ADiagonalNeverOutrunsTheSmoothedSpeed) {
     float fastest = 0.0f;
     for (int frame = 0; frame < 90; ++frame) {
         game->Frame();
-        EXPECT_LE(FlatSpeed(), Player().SmoothMoveSpeed() + 1e-4f) << "frame " << frame;
+        EXPECT_LE(FlatSpeed(), ThePlayer().SmoothMoveSpeed() + 1e-4f) << "frame " << frame;
         fastest = std::max(fastest, FlatSpeed());
     }
-    EXPECT_LE(fastest, Player().MoveSpeed() + 1e-4f);
-    EXPECT_GT(fastest, 0.8f * Player().MoveSpeed()) << "full speed, not a crawl";
+    EXPECT_LE(fastest, ThePlayer().MoveSpeed() + 1e-4f);
+    EXPECT_GT(fastest, 0.8f * ThePlayer().MoveSpeed()) << "full speed, not a crawl";
     const glm::vec3 forwardRight = glm::normalize(glm::vec3(1.0f, 0.0f, -1.0f));
     EXPECT_GT(glm::dot(glm::normalize(Flat(BodyPosition() - start)), forwardRight), 0.99f);
 }
@@ -194,7 +194,7 @@ TEST_F(PlayerTest, ASecondFingerOnTheRightHalfDoesNotTakeOver) {
     game->Frame();
     game->Input().Press(kLookFinger + 1, kLookPress + glm::vec2(200.0f, 0.0f));
     game->Frame();
-    EXPECT_EQ(Player().TouchFingerId(), kLookFinger);
+    EXPECT_EQ(ThePlayer().TouchFingerId(), kLookFinger);
     const float yaw = Look(*game).Yaw();
     game->Input().Move(kLookFinger + 1, kLookPress + glm::vec2(400.0f, 0.0f));
     game->Frame();
@@ -221,8 +221,8 @@ TEST_P(PlayerScreenHalfCases, TheLeftHalfWalksAndTheRightHalfLooks) {
     game->Input().Press(kLookFinger, c.at);
     game->Frame();
     EXPECT_EQ(MovementUI::Instance()->MovementJoystick().IsHeld(), c.walks);
-    EXPECT_EQ(Player().CanRotateCam(), !c.walks);
-    EXPECT_EQ(Player().TouchFingerId(), c.walks ? -1 : kLookFinger);
+    EXPECT_EQ(ThePlayer().CanRotateCam(), !c.walks);
+    EXPECT_EQ(ThePlayer().TouchFingerId(), c.walks ? -1 : kLookFinger);
 }
 
 INSTANTIATE_TEST_SUITE_P(Player, PlayerScreenHalfCases,
@@ -292,12 +292,12 @@ TEST_P(PlayerLookInterruptCases, AnInterruptedDragStopsTurningAtOnce) {
     game->Frame();
     game->Input().Move(kLookFinger, kLookPress + glm::vec2(100.0f, 0.0f));
     game->Frame();
-    ASSERT_NE(Player().GetTouchDeltaPos(), glm::vec2(0.0f));
+    ASSERT_NE(ThePlayer().GetTouchDeltaPos(), glm::vec2(0.0f));
 
     GetParam().interrupt(*game);
-    EXPECT_FALSE(Player().CanRotateCam());
-    EXPECT_EQ(Player().TouchFingerId(), -1);
-    EXPECT_EQ(Player().GetTouchDeltaPos(), glm::vec2(0.0f));
+    EXPECT_FALSE(ThePlayer().CanRotateCam());
+    EXPECT_EQ(ThePlayer().TouchFingerId(), -1);
+    EXPECT_EQ(ThePlayer().GetTouchDeltaPos(), glm::vec2(0.0f));
     EXPECT_EQ(Look(*game).HorizontalInput(), 0.0f);
     EXPECT_EQ(Look(*game).VerticalInput(), 0.0f);
 
@@ -309,7 +309,7 @@ TEST_P(PlayerLookInterruptCases, AnInterruptedDragStopsTurningAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Player, PlayerLookInterruptCases,
                          ::testing::Values(InterruptCase{"ModeTakesTheCamera",
-                                                         [](TestScene&) { Player().StopRotateCam(); }},
+                                                         [](TestScene&) { ThePlayer().StopRotateCam(); }},
                                            InterruptCase{"FocusRegained",
                                                          [](TestScene& game) {
                                                              game.GetScene().SetFocus(false);
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(Player, PlayerLookInterruptCases,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerTest, SetPositionAndRotationPutsTheBodyAndTheViewThere) {
-    Player().SetPositionAndRotation({3.0f, 0.0f, 2.0f}, {-20.0f, 135.0f, 0.0f});
+    ThePlayer().SetPositionAndRotation({3.0f, 0.0f, 2.0f}, {-20.0f, 135.0f, 0.0f});
     EXPECT_NEAR(Look(*game).Yaw(), 135.0f, 1e-4f);
     EXPECT_NEAR(Look(*game).Pitch(), -20.0f, 1e-4f);
     game->RunFor(0.3f);
@@ -357,14 +357,14 @@ TEST_P(PlayerMouseLookCases, TheMouseTurnsByItsOwnSensitivityAndStopsWhenItStops
     game->Frame();
     const float yaw = Look(*game).Yaw();
     const float pitch = Look(*game).Pitch();
-    Player().MouseLook(c.pixels);
+    ThePlayer().MouseLook(c.pixels);
     game->Frame();
     EXPECT_NEAR(Look(*game).Yaw() - yaw, c.yawChange, 1e-3f);
     EXPECT_NEAR(Look(*game).Pitch() - pitch, c.pitchChange, 1e-3f);
     game->Frame();
     game->Frame();
     EXPECT_NEAR(Look(*game).Yaw() - yaw, c.yawChange, 1e-3f) << "a mouse at rest turns nothing";
-    EXPECT_EQ(Player().GetTouchDeltaPos(), glm::vec2(0.0f)) << "the sway settles once the mouse stops";
+    EXPECT_EQ(ThePlayer().GetTouchDeltaPos(), glm::vec2(0.0f)) << "the sway settles once the mouse stops";
 }
 
 // A new game turns 0.15 degrees per pixel of mouse: a half turn in 1,200 pixels, whatever the
@@ -387,7 +387,7 @@ TEST_F(PlayerTest, TheMouseTurnsOnTopOfAFingerDrag) {
     game->Frame();
     const float yaw = Look(*game).Yaw();
     game->Input().Move(kLookFinger, kLookPress + glm::vec2(100.0f, 0.0f)); // 2.5 degrees
-    Player().MouseLook({10.0f, 0.0f});                                     // 1.5 degrees
+    ThePlayer().MouseLook({10.0f, 0.0f});                                     // 1.5 degrees
     game->Frame();
     EXPECT_NEAR(Look(*game).Yaw() - yaw, -4.0f, 1e-3f);
     game->Frame();

@@ -16,7 +16,7 @@ CardSO Card(int id, CardElement element = CardElement::Water) {
     return card;
 }
 
-ProductSO Product(int id) {
+ProductSO ProductOf(int id) {
     ProductSO product;
     product.ID = id;
     return product;
@@ -63,7 +63,7 @@ TEST(IDManagerTest, LooksUpEveryKindByID) {
 
 TEST(IDManagerTest, FirstRecordWithAnIDWins) {
     Catalog c;
-    c.productList = {Product(7), Product(7)};
+    c.productList = {ProductOf(7), ProductOf(7)};
     Registry registry(c);
     EXPECT_EQ(registry.ids.GetProductFromID(7), &c.productList[0]);
 }
@@ -107,7 +107,7 @@ TEST(IDManagerTest, GetCardFromIDSearchesOnlyTheListOfTheIDsRange) {
 TEST(IDManagerTest, CountsLeaveCardsAndBundlesOutOfTheProducts) {
     Catalog c;
     for (int i = 0; i < 30; ++i) {
-        c.productList.push_back(Product(i + 1));
+        c.productList.push_back(ProductOf(i + 1));
     }
     c.cardList = {Card(1), Card(2), Card(3), Card(4), Card(5), Card(6)};
     c.primordialCardList = {Card(7), Card(8)};

@@ -10,7 +10,7 @@
 namespace qm {
 namespace {
 
-float AngleAboutX(const glm::quat& q) {
+float FlapAngleAboutX(const glm::quat& q) {
     float degrees = glm::degrees(2.0f * std::atan2(q.x, q.w));
     while (degrees > 180.0f) {
         degrees -= 360.0f;
@@ -40,7 +40,7 @@ protected:
         return clip;
     }
 
-    float FlapAngle() const { return AngleAboutX(flap.GetTransform().LocalRotation()); }
+    float FlapAngle() const { return FlapAngleAboutX(flap.GetTransform().LocalRotation()); }
 
     Scene scene;
     GameObject& box;

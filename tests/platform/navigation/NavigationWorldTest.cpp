@@ -10,14 +10,14 @@ namespace qm {
 namespace {
 
 // A 12 x 9 m floor (x -6..6, z -4.5..4.5) with a 4 x 1.2 m shelf block in the middle.
-const NavBox kFloor = NavBox::Slab(glm::vec3(0.0f), 12.0f, 9.0f);
-const NavBox kBlock{glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(2.0f, 1.0f, 0.6f)};
+const NavBox kWorldFloor = NavBox::Slab(glm::vec3(0.0f), 12.0f, 9.0f);
+const NavBox kWorldBlock{glm::vec3(0.0f, 1.0f, 0.0f), glm::vec3(2.0f, 1.0f, 0.6f)};
 
-NavGeometry Store(bool withBlock = true) {
+NavGeometry WorldGeometry(bool withBlock = true) {
     NavGeometry geometry;
-    geometry.AddFloor(kFloor);
+    geometry.AddFloor(kWorldFloor);
     if (withBlock) {
-        geometry.AddObstacle(kBlock);
+        geometry.AddObstacle(kWorldBlock);
     }
     return geometry;
 }
@@ -44,7 +44,7 @@ float ClosestApproach(const NavPath& path, const NavBox& box) {
 
 class NavWorldTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(world.Build(Store()).ok); }
+    void SetUp() override { ASSERT_TRUE(world.Build(WorldGeometry()).ok); }
     NavigationWorld world;
 };
 
@@ -56,12 +56,12 @@ TEST_F(NavWorldTest, PathAcrossTheBlockGoesAroundItAndIsComplete) {
     ASSERT_GE(path.points.size(), 3u) << "a straight line would cross the block";
     EXPECT_LT(glm::distance(path.points.back(), to), 0.1f);
     // Kept clear by the agent's radius, less a cell of rounding.
-    EXPECT_GT(ClosestApproach(path, kBlock), 0.3f - 0.15f);
+    EXPECT_GT(ClosestApproach(path, kWorldBlock), 0.3f - 0.15f);
     EXPECT_GT(path.Length(), glm::distance(from, to));
 }
 
 TEST_F(NavWorldTest, UnreachableTargetsGivePartialPathsEndingAsCloseAsPossible) {
-    NavGeometry geometry = Store();
+    NavGeometry geometry = WorldGeometry();
     // An island 1 m beyond the floor's +x edge, with no way onto it.
     geometry.AddFloor(NavBox::Slab(glm::vec3(8.5f, 0.0f, 0.0f), 3.0f, 3.0f));
     ASSERT_TRUE(world.Build(geometry).ok);
@@ -129,7 +129,7 @@ TEST_F(NavWorldTest, RaycastStopsAtTheEdgeOfTheWalkableArea) {
 }
 
 TEST_F(NavWorldTest, RandomPointsAroundAnOriginAreReachableFromIt) {
-    NavGeometry geometry = Store();
+    NavGeometry geometry = WorldGeometry();
     geometry.AddFloor(NavBox::Slab(glm::vec3(8.5f, 0.0f, 0.0f), 3.0f, 3.0f));
     ASSERT_TRUE(world.Build(geometry).ok);
     Random random(7);
@@ -137,7 +137,7 @@ TEST_F(NavWorldTest, RandomPointsAroundAnOriginAreReachableFromIt) {
         const std::optional<glm::vec3> p = world.FindRandomPointAround({-4.0f, 0.0f, 0.0f}, 50.0f, random);
         ASSERT_TRUE(p.has_value());
         EXPECT_LT(p->x, 6.0f) << "not on the island";
-        EXPECT_GT(DistanceToFootprint(kBlock, *p), 0.0f);
+        EXPECT_GT(DistanceToFootprint(kWorldBlock, *p), 0.0f);
         EXPECT_EQ(world.CalculatePath({-4.0f, 0.0f, 0.0f}, *p).status, NavPathStatus::Complete);
     }
 }

@@ -8,17 +8,17 @@
 namespace qm::test {
 namespace {
 
-struct RestCase {
+struct BodyRestCase {
     const char* name;
     ColliderShape::Kind kind;
     float restHeight; // of the body's origin above the floor's top
 };
 
-void PrintTo(const RestCase& c, std::ostream* os) {
+void PrintTo(const BodyRestCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class PhysicsRestTest : public ::testing::TestWithParam<RestCase> {};
+class PhysicsRestTest : public ::testing::TestWithParam<BodyRestCase> {};
 
 TEST_P(PhysicsRestTest, DroppedBodyComesToRestOnTheFloor) {
     PhysicsTestWorld t;
@@ -47,9 +47,9 @@ TEST_P(PhysicsRestTest, DroppedBodyComesToRestOnTheFloor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Physics, PhysicsRestTest,
-                         ::testing::Values(RestCase{"Box", ColliderShape::Kind::Box, 0.25f},
-                                           RestCase{"Sphere", ColliderShape::Kind::Sphere, 0.3f},
-                                           RestCase{"Capsule", ColliderShape::Kind::Capsule, 0.5f}),
+                         ::testing::Values(BodyRestCase{"Box", ColliderShape::Kind::Box, 0.25f},
+                                           BodyRestCase{"Sphere", ColliderShape::Kind::Sphere, 0.3f},
+                                           BodyRestCase{"Capsule", ColliderShape::Kind::Capsule, 0.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsBodyTest, KinematicBodyHoldsStillAndFollowsItsTransform) {

@@ -17,14 +17,14 @@ namespace qm {
 namespace {
 
 // Back covers the left side; Front sits over the middle of the canvas with Badge inside it.
-struct Scene {
+struct CanvasScene {
     Canvas canvas;
     Image* back = nullptr;
     FadeGroup* group = nullptr;
     Image* front = nullptr;
     Image* badge = nullptr;
 
-    Scene() {
+    CanvasScene() {
         back = &canvas.AddChild<Image>("Back");
         back->SetAnchors({0.0f, 0.0f}, {0.45f, 1.0f}); // x 0..864
         back->SetSize({0.0f, 0.0f});
@@ -45,7 +45,7 @@ constexpr glm::vec2 kOnNothing{1800.0f, 100.0f};
 
 struct HitCase {
     std::string what;
-    std::function<void(Scene&)> change;
+    std::function<void(CanvasScene&)> change;
     glm::vec2 point;
     std::string expected; // "" for no widget
 };
@@ -57,7 +57,7 @@ void PrintTo(const HitCase& c, std::ostream* os) {
 class UiHitTest : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(UiHitTest, FindsTheTopMostWidgetThatTakesPointers) {
-    Scene scene;
+    CanvasScene scene;
     GetParam().change(scene);
     Widget* hit = scene.canvas.HitTest(GetParam().point);
     EXPECT_EQ(hit != nullptr ? hit->Name() : std::string(), GetParam().expected);
@@ -66,34 +66,34 @@ TEST_P(UiHitTest, FindsTheTopMostWidgetThatTakesPointers) {
 INSTANTIATE_TEST_SUITE_P(
     UiCases, UiHitTest,
     ::testing::Values(
-        HitCase{"deepest child wins", [](Scene&) {}, kOnBadge, "Badge"},
-        HitCase{"parent around the child", [](Scene&) {}, kOnFrontOnly, "Front"},
-        HitCase{"later sibling above earlier", [](Scene&) {}, kOnFrontOverBack, "Front"},
-        HitCase{"only the back", [](Scene&) {}, kOnBackOnly, "Back"},
-        HitCase{"nothing there", [](Scene&) {}, kOnNothing, ""},
-        HitCase{"inactive child skipped", [](Scene& s) { s.badge->SetActive(false); }, kOnBadge, "Front"},
-        HitCase{"inactive parent hides child", [](Scene& s) { s.front->SetActive(false); }, kOnBadge, ""},
+        HitCase{"deepest child wins", [](CanvasScene&) {}, kOnBadge, "Badge"},
+        HitCase{"parent around the child", [](CanvasScene&) {}, kOnFrontOnly, "Front"},
+        HitCase{"later sibling above earlier", [](CanvasScene&) {}, kOnFrontOverBack, "Front"},
+        HitCase{"only the back", [](CanvasScene&) {}, kOnBackOnly, "Back"},
+        HitCase{"nothing there", [](CanvasScene&) {}, kOnNothing, ""},
+        HitCase{"inactive child skipped", [](CanvasScene& s) { s.badge->SetActive(false); }, kOnBadge, "Front"},
+        HitCase{"inactive parent hides child", [](CanvasScene& s) { s.front->SetActive(false); }, kOnBadge, ""},
         HitCase{"transparent colour skipped",
-                [](Scene& s) {
+                [](CanvasScene& s) {
                     s.badge->SetColor({1, 1, 1, 0});
                 },
                 kOnBadge, "Front"},
-        HitCase{"faded widget skipped", [](Scene& s) { s.front->SetAlpha(0.0f); }, kOnFrontOverBack, "Back"},
-        HitCase{"not a raycast target", [](Scene& s) { s.badge->SetRaycastTarget(false); }, kOnBadge,
+        HitCase{"faded widget skipped", [](CanvasScene& s) { s.front->SetAlpha(0.0f); }, kOnFrontOverBack, "Back"},
+        HitCase{"not a raycast target", [](CanvasScene& s) { s.badge->SetRaycastTarget(false); }, kOnBadge,
                 "Front"},
-        HitCase{"group letting pointers through", [](Scene& s) { s.group->SetBlocksRaycasts(false); },
+        HitCase{"group letting pointers through", [](CanvasScene& s) { s.group->SetBlocksRaycasts(false); },
                 kOnFrontOverBack, "Back"},
-        HitCase{"blocking group faded out still blocks", [](Scene& s) { s.group->SetAlpha(0.0f); }, kOnBadge,
+        HitCase{"blocking group faded out still blocks", [](CanvasScene& s) { s.group->SetAlpha(0.0f); }, kOnBadge,
                 "Badge"},
         HitCase{"later sibling on top",
-                [](Scene& s) {
+                [](CanvasScene& s) {
                     Image& top = s.canvas.AddChild<Image>("Top");
                     top.SetSize({50.0f, 50.0f});
                 },
                 kOnBadge, "Top"},
-        HitCase{"raised to the top", [](Scene& s) { s.back->SetAsLastSibling(); }, kOnFrontOverBack, "Back"},
+        HitCase{"raised to the top", [](CanvasScene& s) { s.back->SetAsLastSibling(); }, kOnFrontOverBack, "Back"},
         HitCase{"clipped outside parent",
-                [](Scene& s) {
+                [](CanvasScene& s) {
                     s.front->SetClipsChildren(true);
                     s.badge->SetAnchoredPosition({0.0f, 230.0f});
                 },
