@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -105,16 +106,19 @@ void SaveRepair::AddCards(const Catalog& catalog) {
     const int regular = static_cast<int>(catalog.cardList.size());
     const int primordial = regular + static_cast<int>(catalog.primordialCardList.size());
     const int ghost = primordial + static_cast<int>(catalog.ghostCardList.size());
-    auto add = [&](const std::vector<CardSO>& list, int lo, int hi) {
+    auto add = [&](const std::vector<CardSO>& list, int lo, int hi, std::optional<CardRarity> only) {
         for (const CardSO& card : list) {
             if (card.ID > lo && card.ID <= hi) {
                 cards_.insert(card.ID);
+                if (only) {
+                    specialCards_.emplace(card.ID, *only);
+                }
             }
         }
     };
-    add(catalog.cardList, std::numeric_limits<int>::min(), regular);
-    add(catalog.primordialCardList, regular, primordial);
-    add(catalog.ghostCardList, primordial, ghost);
+    add(catalog.cardList, std::numeric_limits<int>::min(), regular, std::nullopt);
+    add(catalog.primordialCardList, regular, primordial, CardRarity::Primordial);
+    add(catalog.ghostCardList, primordial, ghost, CardRarity::Ghost);
 }
 
 const ProductSO* SaveRepair::FindProduct(int id) const {
@@ -316,6 +320,14 @@ bool SaveRepair::RepairCard(const std::string& where, CardQuantity& card) {
     if (!IsRarity(card.rarity)) {
         Report(where, "rarity " + std::to_string(static_cast<int>(card.rarity)) +
                           " is not a card rarity; entry dropped");
+        return false;
+    }
+    // Primordial and Ghost belong to the special cards alone, and each special card to its own.
+    const auto special = specialCards_.find(card.cardID);
+    const bool specialRarity = card.rarity == CardRarity::Primordial || card.rarity == CardRarity::Ghost;
+    if (special != specialCards_.end() ? card.rarity != special->second : specialRarity) {
+        Report(where, "card " + std::to_string(card.cardID) + " never comes in rarity " +
+                          std::to_string(static_cast<int>(card.rarity)) + "; entry dropped");
         return false;
     }
     if (card.quantity < 1) {

@@ -99,6 +99,7 @@ private:
     std::unordered_set<int> sections_;
     std::unordered_set<int> storageSections_;
     std::unordered_set<int> cards_;
+    std::unordered_map<int, CardRarity> specialCards_; // primordial and ghost cards: their one rarity
     int repairs_ = 0;
 };
 

@@ -224,6 +224,16 @@ const RepairCase kCases[] = {
      [](Containers& c) {
          return P(c).UnlockedCardList->size() == 3 && (*P(c).UnlockedCardList)[0]->quantity == 5;
      }},
+    {"RegularCardInGhostRarity",
+     [](Containers& c) { (*P(c).UnlockedCardList)[0]->rarity = CardRarity::Ghost; },
+     "Progression.UnlockedCardList[0]: card 1 never comes in rarity 13; entry dropped",
+     [](Containers& c) { return P(c).UnlockedCardList->size() == 2; }},
+    {"GhostCardInBasicRarity", [](Containers& c) { (*P(c).UnlockedCardList)[2]->rarity = CardRarity::Basic; },
+     "Progression.UnlockedCardList[2]: card 4 never comes in rarity 0; entry dropped",
+     [](Containers& c) { return P(c).UnlockedCardList->size() == 2; }},
+    {"NegativeCardValue", [](Containers& c) { (*P(c).UnlockedCardList)[0]->value = -3.0f; },
+     "Progression.UnlockedCardList[0]: value -3",
+     [](Containers& c) { return (*P(c).UnlockedCardList)[0]->value == 0; }},
     {"CardValueNaN", [](Containers& c) { (*P(c).UnlockedCardList)[2]->value = kNaN; },
      "Progression.UnlockedCardList[2]: value nan",
      [](Containers& c) { return (*P(c).UnlockedCardList)[2]->value == 0; }},
