@@ -15,8 +15,8 @@ namespace qm {
 
 namespace {
 using PortalWidgets::Place;
-constexpr float kCaptionSize = 24.0f;
-constexpr glm::vec4 kCaption{0.7f, 0.78f, 0.9f, 1.0f};
+constexpr float kRowCaptionSize = 24.0f;
+constexpr glm::vec4 kRowCaption{0.7f, 0.78f, 0.9f, 1.0f};
 constexpr glm::vec4 kPurchaseRowBack{0.16f, 0.24f, 0.36f, 0.9f};
 } // namespace
 
@@ -60,8 +60,8 @@ void PurchaseRowUI::Build() {
 
 Label& PurchaseRowUI::AddValue(const std::string& name, const std::string& caption, float x, float width) {
     PortalWidgets::AddText(*this, name + "Caption", caption, {{0.0f, 0.5f}, {x, 30.0f}, {width, 36.0f}},
-                           kCaptionSize)
-        .SetColor(kCaption);
+                           kRowCaptionSize)
+        .SetColor(kRowCaption);
     return PortalWidgets::AddText(*this, name, "", {{0.0f, 0.5f}, {x, -18.0f}, {width, 50.0f}},
                                   ScreenStyle::BodySize, true);
 }
