@@ -52,8 +52,10 @@ void Box::Setup(const ProductSO* product, bool giftBox) {
     boxData_->rot = GetTransform().Rotation();
     giftBox_ = giftBox;
     RefreshLabel();
-    if (!giftBox_) {
-        BoxManager::Instance()->AddBox(*this);
+    // Box templates are registered before the box manager exists; a box made where there is none
+    // is not listed, so no save holds it.
+    if (BoxManager* manager = giftBox_ ? nullptr : BoxManager::Instance()) {
+        manager->AddBox(*this);
     }
 }
 
@@ -244,7 +246,9 @@ bool Box::Interact(InteractType /*interactType*/) {
     }
     if (giftBox_) {
         giftBox_ = false;
-        BoxManager::Instance()->AddBox(*this);
+        if (BoxManager* manager = BoxManager::Instance()) {
+            manager->AddBox(*this);
+        }
     }
     if (currentStorageSlot_ != nullptr) {
         currentStorageSlot_->RemoveBox(*this);

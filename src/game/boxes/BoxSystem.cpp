@@ -17,15 +17,16 @@ void RegisterBoxSystemTemplates(Scene& scene, const Catalog& catalog) {
     RegisterStorageRackParts(scene, catalog);
 }
 
-void BuildBoxSystem(Scene& scene, const Catalog& catalog) {
+BoxGenerator& BuildBoxSystem(Scene& scene, const Catalog& catalog) {
     const bool registered =
         !catalog.boxList.empty() && scene.Templates().Has(BoxTemplateName(catalog.boxList.front()));
     if (!registered) {
         RegisterBoxSystemTemplates(scene, catalog);
     }
-    scene.CreateObject("BoxGenerator").AddComponent<BoxGenerator>(catalog);
+    auto& generator = scene.CreateObject("BoxGenerator").AddComponent<BoxGenerator>(catalog);
     scene.CreateObject("BoxManager").AddComponent<BoxManager>();
     scene.CreateObject("StorageManager").AddComponent<StorageManager>();
+    return generator;
 }
 
 } // namespace qm

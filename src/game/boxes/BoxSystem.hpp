@@ -2,6 +2,7 @@
 
 namespace qm {
 
+class BoxGenerator;
 class Scene;
 struct Catalog;
 
@@ -12,7 +13,8 @@ void RegisterBoxSystemTemplates(Scene& scene, const Catalog& catalog);
 // The box generator, then the box and storage managers, which put the saved loose boxes and
 // racks back into the world as they are created (registering the templates first if that has
 // not been done). Build it after the save state, the catalog registry, the store's shell and
-// the furniture generator and manager, and before anything that looks for boxes or racks.
-void BuildBoxSystem(Scene& scene, const Catalog& catalog);
+// the furniture generator and manager, and before anything that looks for boxes or racks. The
+// generator is handed back for the systems that make boxes.
+BoxGenerator& BuildBoxSystem(Scene& scene, const Catalog& catalog);
 
 } // namespace qm

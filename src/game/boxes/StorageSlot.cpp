@@ -167,7 +167,11 @@ void StorageSlot::SetStorageBoxQuantity(std::shared_ptr<StorageBoxQuantity> quan
 }
 
 Box* StorageSlot::RebuildBox(const std::shared_ptr<BoxData>& record, const GridLayout& layout, int place) {
-    Box* box = BoxGenerator::Instance()->SpawnBox(record->boxSize, record->pos, record->rot);
+    // Rack parts are registered before the box generator exists; a rack rebuilt where there is
+    // none keeps the records for a scene that can make boxes.
+    BoxGenerator* generator = BoxGenerator::Instance();
+    Box* box =
+        generator != nullptr ? generator->SpawnBox(record->boxSize, record->pos, record->rot) : nullptr;
     if (box == nullptr) {
         return nullptr;
     }

@@ -94,14 +94,15 @@ SceneLighting& Lighting(Scene& scene) {
 
 } // namespace
 
-void BuildDayCycleSystem(Scene& scene, Canvas& canvas, const Catalog& catalog, const StoreLayout* layout) {
+void BuildDayCycleSystem(Scene& scene, Canvas& canvas, const Catalog& catalog, const StoreLayout* layout,
+                         SaveController& save) {
     const StoreLayout empty;
     const StoreLayout& store = layout != nullptr ? *layout : empty;
     SceneLighting& lighting = Lighting(scene);
 
     GameObject& day = scene.CreateObject("DayCycle");
     day.AddComponent<StoreStatus>();
-    auto& clock = day.AddComponent<DayNightManager>();
+    auto& clock = day.AddComponent<DayNightManager>(save);
     clock.timeMultiplier = static_cast<int>(store.Tuning("DayNightManager", "timeMultiplier", 5.0f));
     clock.tickTimer = store.Tuning("DayNightManager", "tickTimer", 1.0f);
     clock.sunDirection = store.Tuning("DayNightManager", "sunDirection", -40.0f);
@@ -112,13 +113,13 @@ void BuildDayCycleSystem(Scene& scene, Canvas& canvas, const Catalog& catalog, c
         clock.SetStoreStatusSign(&BuildSign(scene, layout->points.storeStatusSign));
         lamps = BuildLamps(scene, *layout);
     }
-    day.AddComponent<NightLight>(std::move(lamps), &lighting);
+    day.AddComponent<NightLight>(std::move(lamps), &lighting, clock);
 
     GameObject& screens = scene.CreateObject("DayCycleScreens");
     auto& speedUp = screens.AddComponent<SpeedUpTimeController>(canvas);
     speedUp.speedUpTimer = store.Tuning("SpeedUpTimeController", "speedUpTimer", 60.0f);
     clock.SetFaderUI(&screens.AddComponent<FaderUI>(canvas));
-    auto& loading = screens.AddComponent<LoadingUI>(canvas);
+    auto& loading = screens.AddComponent<LoadingUI>(canvas, save);
     loading.loadingTimer = store.Tuning("LoadingUI", "loadingTimer", 3.0f);
 }
 

@@ -3,6 +3,7 @@
 namespace qm {
 
 class Canvas;
+class SaveController;
 class Scene;
 struct Catalog;
 struct StoreLayout;
@@ -11,6 +12,7 @@ struct StoreLayout;
 // double speed; and the screens that frame it (the loading screen that starts the first morning
 // and the fader between days). The sign and the lamps stand only in a store with a layout. The
 // scene's SceneLighting service is driven when there is one; a scene without one gets its own.
-void BuildDayCycleSystem(Scene& scene, Canvas& canvas, const Catalog& catalog, const StoreLayout* layout);
+void BuildDayCycleSystem(Scene& scene, Canvas& canvas, const Catalog& catalog, const StoreLayout* layout,
+                         SaveController& save);
 
 } // namespace qm

@@ -37,8 +37,8 @@ glm::vec3 SunTravel(float elevation, float yaw) {
 
 } // namespace
 
-ProgressionContainer& DayNightManager::Progression() {
-    return SaveController::Instance()->Progression;
+ProgressionContainer& DayNightManager::Progression() const {
+    return save_.Progression;
 }
 
 void DayNightManager::SetLighting(SceneLighting* lighting, const LightPresetSO* preset) {

@@ -15,6 +15,7 @@ class SceneLighting;
 class StoreStatusSign;
 struct LightPresetSO;
 struct ProgressionContainer;
+class SaveController;
 
 // The store's day: a clock in game minutes since midnight that runs only while the store is open,
 // the sun, sky and ambient light that follow it, the morning and evening marks, and the day end
@@ -30,6 +31,9 @@ public:
     // The screen is black this long after StartNewDay before the morning is set.
     static constexpr float kNewDayDelay = 1.0f;
     static constexpr float kSkyBlendSeconds = 5.0f;
+
+    // The day counter lives in the save state, which is built before the clock.
+    explicit DayNightManager(SaveController& save) : save_(save) {}
 
     // Scene settings.
     int timeMultiplier = 5;      // clock minutes per tick, and the speed of the smooth daylight time
@@ -95,7 +99,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    static ProgressionContainer& Progression();
+    ProgressionContainer& Progression() const;
     bool Running() const;
     void AdvanceTime(float dt);
     void UpdateSun();
@@ -107,6 +111,7 @@ private:
     void TweenSunDirection(float from, float to);
     void CloseStore();
 
+    SaveController& save_;
     SceneLighting* lighting_ = nullptr;
     const LightPresetSO* preset_ = nullptr;
     StoreStatusSign* storeStatusSign_ = nullptr;

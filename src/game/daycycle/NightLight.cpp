@@ -6,15 +6,14 @@
 
 namespace qm {
 
-NightLight::NightLight(std::vector<GameObject*> lamps, SceneLighting* lighting)
-    : lamps_(std::move(lamps)), lighting_(lighting) {}
+NightLight::NightLight(std::vector<GameObject*> lamps, SceneLighting* lighting, DayNightManager& clock)
+    : lamps_(std::move(lamps)), lighting_(lighting), clock_(clock) {}
 
 void NightLight::Start() {
-    DayNightManager& clock = *DayNightManager::Instance();
-    morning_ = clock.OnMorning.Subscribe([this] { Switch(false); });
-    evening_ = clock.OnEvening.Subscribe([this] { Switch(true); });
+    morning_ = clock_.OnMorning.Subscribe([this] { Switch(false); });
+    evening_ = clock_.OnEvening.Subscribe([this] { Switch(true); });
     // Before the first mark the lamps match the hour the clock stands at.
-    const int now = clock.CurrentTime();
+    const int now = clock_.CurrentTime();
     Switch(now < DayNightManager::STARTING_TIME || now >= DayNightManager::SUNSET_TIME);
 }
 

@@ -8,13 +8,14 @@
 namespace qm {
 
 class GameObject;
+class DayNightManager;
 class SceneLighting;
 
 // The store's lamps: off from the morning mark, on from the evening mark. The lamp objects are
 // the glowing shades; the scene's lamp light goes with them.
 class NightLight : public Component {
 public:
-    NightLight(std::vector<GameObject*> lamps, SceneLighting* lighting);
+    NightLight(std::vector<GameObject*> lamps, SceneLighting* lighting, DayNightManager& clock);
 
     bool LampsOn() const { return on_; }
     const std::vector<GameObject*>& Lamps() const { return lamps_; }
@@ -28,6 +29,7 @@ private:
 
     std::vector<GameObject*> lamps_;
     SceneLighting* lighting_;
+    DayNightManager& clock_;
     bool on_ = false;
     Subscription morning_;
     Subscription evening_;

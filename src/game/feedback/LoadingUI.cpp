@@ -29,7 +29,7 @@ Label& AddText(Widget& parent, const char* name, glm::vec2 anchor, float size, f
 
 } // namespace
 
-LoadingUI::LoadingUI(Canvas& canvas) : canvas_(canvas) {}
+LoadingUI::LoadingUI(Canvas& canvas, const SaveController& save) : canvas_(canvas), save_(save) {}
 
 void LoadingUI::SetVolume(Component& c, float volume) {
     if (auto* audio = c.GetScene().GetService<AudioBackend>()) {
@@ -38,7 +38,7 @@ void LoadingUI::SetVolume(Component& c, float volume) {
 }
 
 void LoadingUI::Awake() {
-    isNew_ = SaveController::Instance()->Progression.IsNew;
+    isNew_ = save_.Progression.IsNew;
 
     auto& screen = canvas_.AddChild<Image>("Loading");
     screen.StretchToParent();
@@ -99,7 +99,7 @@ void LoadingUI::Update(float dt) {
 
 void LoadingUI::FinishLoading() {
     isLoading_ = false;
-    if (SaveController::Instance()->Permissions.AllowAnalytics || !showPrivacyScreen) {
+    if (save_.Permissions.AllowAnalytics || !showPrivacyScreen) {
         Hide();
         return;
     }
@@ -124,7 +124,7 @@ void LoadingUI::Hide() {
         scheduler.DelayedCall(
             kRatingDelay,
             [this] {
-                if (!SaveController::Instance()->Permissions.HasRated && showRatingRequest) {
+                if (!save_.Permissions.HasRated && showRatingRequest) {
                     showRatingRequest();
                 }
             },

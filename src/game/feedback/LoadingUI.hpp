@@ -9,6 +9,7 @@ namespace qm {
 class Canvas;
 class Image;
 class Label;
+class SaveController;
 class Widget;
 
 // The screen that opens every game: a bar that fills over loadingTimer seconds in silence, then
@@ -20,7 +21,7 @@ public:
     static constexpr float kDeactivateDelay = 1.0f;
     static constexpr float kRatingDelay = 2.0f;
 
-    explicit LoadingUI(Canvas& canvas);
+    LoadingUI(Canvas& canvas, const SaveController& save);
 
     float loadingTimer = 3.0f;
     // The consent screen: shown when loading ends without consent; its closing calls Hide.
@@ -51,6 +52,7 @@ private:
     static void SetVolume(Component& c, float volume);
 
     Canvas& canvas_;
+    const SaveController& save_;
     Widget* screen_ = nullptr;
     Image* loadingFillImage_ = nullptr;
     Label* loadingText_ = nullptr;

@@ -12,7 +12,9 @@ namespace qm {
 
 Furniture* FurnitureGenerator::SpawnFurniture(int furnitureID, const glm::vec3& pos,
                                               const glm::quat& rot) const {
-    const FurnitureSO* so = IDManager::Instance()->GetFurnitureFromID(furnitureID);
+    // The catalog registry is made by the store scene; without it no piece is known.
+    const IDManager* ids = IDManager::Instance();
+    const FurnitureSO* so = ids != nullptr ? ids->GetFurnitureFromID(furnitureID) : nullptr;
     if (so == nullptr) {
         LogError("no furniture with ID " + std::to_string(furnitureID));
         return nullptr;

@@ -21,8 +21,12 @@ FurnitureManager::FurnitureManager(std::vector<Furniture*> sceneFurniture) {
 }
 
 void FurnitureManager::Awake() {
-    furnitureDataList_ = SaveController::Instance()->Progression.FurnitureDataList;
-    if (!furnitureDataList_->empty()) {
+    // Without a save state the scene's own pieces are the whole store, listed but not saved.
+    const SaveController* save = SaveController::Instance();
+    if (save != nullptr) {
+        furnitureDataList_ = save->Progression.FurnitureDataList;
+    }
+    if (save != nullptr && !furnitureDataList_->empty()) {
         RestoreSavedFurniture();
     } else {
         StartFromScene();
@@ -30,10 +34,13 @@ void FurnitureManager::Awake() {
 }
 
 void FurnitureManager::RestoreSavedFurniture() {
-    const FurnitureGenerator& generator = *FurnitureGenerator::Instance();
+    const FurnitureGenerator* generator = FurnitureGenerator::Instance();
+    if (generator == nullptr) {
+        return; // the records stay saved for a scene that can make the pieces
+    }
     const std::vector<std::shared_ptr<FurnitureData>> saved = *furnitureDataList_;
     for (const std::shared_ptr<FurnitureData>& record : saved) {
-        if (Furniture* piece = generator.SpawnFurniture(record->furnitureID, record->pos, record->rot)) {
+        if (Furniture* piece = generator->SpawnFurniture(record->furnitureID, record->pos, record->rot)) {
             piece->SetFurnitureData(record);
         }
     }
@@ -56,7 +63,9 @@ void FurnitureManager::StartFromScene() {
         list->push_back(piece->GetFurnitureData());
     }
     furnitureDataList_ = list;
-    SaveController::Instance()->Progression.FurnitureDataList = list;
+    if (SaveController* save = SaveController::Instance()) {
+        save->Progression.FurnitureDataList = list;
+    }
 }
 
 bool FurnitureManager::Listed(int furnitureID) const {

@@ -23,7 +23,7 @@
 namespace qm {
 
 void DeliveryController::Awake() {
-    deliveryOrders_ = SaveController::Instance()->Progression.DeliveryOrders;
+    deliveryOrders_ = save_.Progression.DeliveryOrders;
 }
 
 void DeliveryController::Start() {
@@ -35,7 +35,7 @@ void DeliveryController::OnDestroy() {
 }
 
 int DeliveryController::DeliveryCount() const {
-    return SaveController::Instance()->Progression.DeliveryCount;
+    return save_.Progression.DeliveryCount;
 }
 
 void DeliveryController::SetDeliveryItems(const std::vector<OrderLine>& productQuantityList) {
@@ -68,9 +68,8 @@ void DeliveryController::Deliver() {
 void DeliveryController::StartLine(const OrderLine& line) {
     startedLines_.push_back(line);
     Scheduler& scheduler = GetScene().GetScheduler();
-    const ProductSO* product = line->productType == CartProduct::PRODUCT
-                                   ? IDManager::Instance()->GetProductFromID(line->productID)
-                                   : nullptr;
+    const ProductSO* product =
+        line->productType == CartProduct::PRODUCT ? ids_.GetProductFromID(line->productID) : nullptr;
     const int owed = line->quantity;
     for (int i = 0; i < owed; ++i) {
         scheduler.DelayedCall(
@@ -110,25 +109,24 @@ void DeliveryController::WorkOffOne(const OrderLine& line) {
     }
     // Counted when its last object exists: a line cut short by a restart is finished, and
     // counted, once, after the reload.
-    ++SaveController::Instance()->Progression.DeliveryCount;
+    ++save_.Progression.DeliveryCount;
     std::erase(*deliveryOrders_, line);
     std::erase(startedLines_, line);
     CheckIfDeliveryPending();
 }
 
 void DeliveryController::MakeEmptyBox(const CartProductQuantity& line) {
-    Box* box = BoxGenerator::Instance()->SpawnBox(static_cast<BoxSize>(line.productID), deliveryLocation_,
-                                                  glm::identity<glm::quat>());
+    Box* box =
+        boxes_.SpawnBox(static_cast<BoxSize>(line.productID), deliveryLocation_, glm::identity<glm::quat>());
     if (box == nullptr) {
         return;
     }
     box->Setup(nullptr, false);
-    StoreLevelController::Instance()->UpdateStoreExperience(kEmptyBoxExperience);
+    level_.UpdateStoreExperience(kEmptyBoxExperience);
 }
 
 void DeliveryController::MakeProductBox(const CartProductQuantity& line, const ProductSO* product) {
-    Box* box =
-        BoxGenerator::Instance()->SpawnBox(line.boxSize, deliveryLocation_, glm::identity<glm::quat>());
+    Box* box = boxes_.SpawnBox(line.boxSize, deliveryLocation_, glm::identity<glm::quat>());
     if (box == nullptr) {
         return;
     }
@@ -138,8 +136,12 @@ void DeliveryController::MakeProductBox(const CartProductQuantity& line, const P
 }
 
 void DeliveryController::MakeFurniture(int furnitureID) {
-    Furniture* piece = FurnitureGenerator::Instance()->SpawnFurniture(furnitureID, deliveryLocation_,
-                                                                      glm::identity<glm::quat>());
+    // The generator belongs to the furniture system, which hands it to nobody; without it the
+    // piece is reported missing like one the catalog does not know.
+    const FurnitureGenerator* generator = FurnitureGenerator::Instance();
+    Furniture* piece = generator != nullptr ? generator->SpawnFurniture(furnitureID, deliveryLocation_,
+                                                                        glm::identity<glm::quat>())
+                                            : nullptr;
     if (piece == nullptr) {
         LogError("delivery: no furniture piece " + std::to_string(furnitureID));
         return;
@@ -157,8 +159,7 @@ void DeliveryController::MakeFurniture(int furnitureID) {
 }
 
 void DeliveryController::GrantStoreExperience() {
-    StoreLevelController& level = *StoreLevelController::Instance();
-    level.UpdateStoreExperience(std::max(50, 10 * level.StoreLevel()));
+    level_.UpdateStoreExperience(std::max(50, 10 * level_.StoreLevel()));
 }
 
 void DeliveryController::SetBannerSuppressed(bool suppressed) {

@@ -11,7 +11,11 @@
 
 namespace qm {
 
+class BoxGenerator;
+class IDManager;
 struct ProductSO;
+class SaveController;
+class StoreLevelController;
 
 // Works off the paid order lines: each line becomes boxes or furniture at the delivery point,
 // half a second apart. A line stays in the saved queue, its quantity lowered as each object is
@@ -24,7 +28,9 @@ public:
     static constexpr float kSpawnInterval = 0.5f;
     static constexpr int kEmptyBoxExperience = 1;
 
-    explicit DeliveryController(const glm::vec3& deliveryLocation) : deliveryLocation_(deliveryLocation) {}
+    DeliveryController(const glm::vec3& deliveryLocation, SaveController& save, const IDManager& ids,
+                       StoreLevelController& level, BoxGenerator& boxes)
+        : deliveryLocation_(deliveryLocation), save_(save), ids_(ids), level_(level), boxes_(boxes) {}
 
     // Queues the line objects themselves, in order, behind what is already queued.
     void SetDeliveryItems(const std::vector<OrderLine>& productQuantityList);
@@ -62,6 +68,10 @@ private:
     void WorkOffOne(const OrderLine& line);
 
     glm::vec3 deliveryLocation_;
+    SaveController& save_;
+    const IDManager& ids_;
+    StoreLevelController& level_;
+    BoxGenerator& boxes_;
     SharedList<OrderLine> deliveryOrders_ = MakeSharedList<OrderLine>();
     // Lines whose objects are being made now; not saved, so after a reload every owed line
     // starts again from what it still holds.

@@ -14,7 +14,9 @@
 
 namespace qm {
 
-LicenseController::LicenseController(const Catalog& catalog) {
+LicenseController::LicenseController(const Catalog& catalog, SaveController& save, const IDManager& ids,
+                                     MoneyController& money, const StoreLevelController& level)
+    : save_(save), ids_(ids), money_(money), level_(level) {
     for (const LicenseSO& license : catalog.licenseList) {
         if (license.isDefault) {
             defaultLicenseSOList_.push_back(&license);
@@ -23,7 +25,7 @@ LicenseController::LicenseController(const Catalog& catalog) {
 }
 
 void LicenseController::Awake() {
-    ProgressionContainer& progression = SaveController::Instance()->Progression;
+    ProgressionContainer& progression = save_.Progression;
     unlockedLicenseList_ = progression.UnlockedLicenseList;
     if (unlockedLicenseList_->empty()) {
         for (const LicenseSO* license : defaultLicenseSOList_) {
@@ -36,9 +38,8 @@ void LicenseController::Awake() {
 
 void LicenseController::UpdateUnlockedProducts() {
     unlockedProductsList_.clear();
-    const IDManager* ids = IDManager::Instance();
     for (const int licenseID : *unlockedLicenseList_) {
-        const LicenseSO* license = ids->GetLicenseFromID(licenseID);
+        const LicenseSO* license = ids_.GetLicenseFromID(licenseID);
         if (license == nullptr) {
             continue;
         }
@@ -57,21 +58,20 @@ bool LicenseController::IsProductUnlocked(int productID) const {
 }
 
 void LicenseController::PurchaseLicense(int licenseID) {
-    const LicenseSO* license = IDManager::Instance()->GetLicenseFromID(licenseID);
-    if (license == nullptr || StoreLevelController::Instance()->StoreLevel() < license->requiredStoreLevel) {
+    const LicenseSO* license = ids_.GetLicenseFromID(licenseID);
+    if (license == nullptr || level_.StoreLevel() < license->requiredStoreLevel) {
         return;
     }
-    MoneyController& money = *MoneyController::Instance();
-    if (license->cost > money.Money()) {
+    if (license->cost > money_.Money()) {
         Toast(GetScene(), kNotEnoughCashText, MessageColors::Red);
         Cue(GetScene(), AudioName::Error);
         return;
     }
-    money.UpdateMoney(-license->cost);
+    money_.UpdateMoney(-license->cost);
     unlockedLicenseList_->push_back(licenseID);
     UpdateUnlockedProducts();
     // Paid for: the license must outlive a crash right after the purchase.
-    SaveController::Instance()->Save();
+    save_.Save();
     Toast(GetScene(), kLicenseAcquiredText, MessageColors::Green);
     Cue(GetScene(), AudioName::Purchase);
     OnLicensePurchased.Raise();

@@ -10,7 +10,11 @@
 namespace qm {
 
 struct Catalog;
+class IDManager;
 struct LicenseSO;
+class MoneyController;
+class SaveController;
+class StoreLevelController;
 
 // The licenses the store owns and the products they unlock. The owned list is the save's own
 // list object, so a purchase is in the next save; a purchase also saves at once.
@@ -20,7 +24,8 @@ public:
     static constexpr const char* kLicenseAcquiredText = "License acquired";
 
     // The licenses a new game starts with: the catalog's default ones, in catalog order.
-    explicit LicenseController(const Catalog& catalog);
+    LicenseController(const Catalog& catalog, SaveController& save, const IDManager& ids,
+                      MoneyController& money, const StoreLevelController& level);
 
     // Buys the license when the level and the money allow; a level too low is refused silently.
     void PurchaseLicense(int licenseID);
@@ -41,6 +46,10 @@ protected:
     void Awake() override;
 
 private:
+    SaveController& save_;
+    const IDManager& ids_;
+    MoneyController& money_;
+    const StoreLevelController& level_;
     std::vector<const LicenseSO*> defaultLicenseSOList_;
     SharedList<int> unlockedLicenseList_ = MakeSharedList<int>();
     std::vector<int> unlockedProductsList_;

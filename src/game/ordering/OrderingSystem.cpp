@@ -11,10 +11,13 @@
 
 namespace qm {
 
-void BuildOrderingSystem(Scene& scene, const Catalog& catalog, const StoreLayout& layout) {
-    scene.CreateObject("LicenseController").AddComponent<LicenseController>(catalog);
+void BuildOrderingSystem(Scene& scene, const Catalog& catalog, const StoreLayout& layout,
+                         SaveController& save, const IDManager& ids, MoneyController& money,
+                         StoreLevelController& level, BoxGenerator& boxes) {
+    scene.CreateObject("LicenseController").AddComponent<LicenseController>(catalog, save, ids, money, level);
     scene.CreateObject("ComputerStoreController").AddComponent<ComputerStoreController>();
-    scene.CreateObject("DeliveryController").AddComponent<DeliveryController>(layout.points.deliveryPoint);
+    scene.CreateObject("DeliveryController")
+        .AddComponent<DeliveryController>(layout.points.deliveryPoint, save, ids, level, boxes);
     if (auto* canvas = scene.GetService<Canvas>()) {
         scene.CreateObject("AdsManager").AddComponent<AdsManager>(*canvas);
         scene.CreateObject("DeliveryBannerUI").AddComponent<DeliveryBannerUI>(*canvas);

@@ -74,8 +74,8 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     const StoreSceneServices s = CompleteServices(scene, given);
 
     // The save state loads while it is created, before anything reads it.
-    scene.CreateObject("SaveController").AddComponent<SaveController>(*s.saveStore, *s.catalog);
-    scene.CreateObject("IDManager").AddComponent<IDManager>(*s.catalog);
+    auto& save = scene.CreateObject("SaveController").AddComponent<SaveController>(*s.saveStore, *s.catalog);
+    const auto& ids = scene.CreateObject("IDManager").AddComponent<IDManager>(*s.catalog);
     // Racks take their storage role from the box system's parts, so those come first.
     RegisterBoxSystemTemplates(scene, *s.catalog);
     RegisterDisplayParts(scene, *s.catalog);
@@ -85,8 +85,8 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
         scene.SetService<const StoreLayout>(s.layout);
         scene.CreateObject("Store").AddComponent<StoreGeometry>(*s.layout).Build();
     }
-    scene.CreateObject("MoneyController").AddComponent<MoneyController>();
-    scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>();
+    auto& money = scene.CreateObject("MoneyController").AddComponent<MoneyController>();
+    auto& level = scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>();
     scene.CreateObject("NotificationController").AddComponent<NotificationController>();
     scene.CreateObject("PriceController").AddComponent<PriceController>();
     scene.CreateObject("CardManager").AddComponent<CardManager>();
@@ -103,13 +103,14 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     BuildComputerSystem(scene, *s.catalog, *s.canvas);
     // Furniture first: the box system rebuilds saved racks through the furniture generator.
     BuildFurnitureSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
-    BuildBoxSystem(scene, *s.catalog);
+    BoxGenerator& boxes = BuildBoxSystem(scene, *s.catalog);
     BuildDisplaySystem(scene);
     BuildCheckoutSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildCustomerSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildStockingSystem(scene, *s.canvas);
-    BuildDayCycleSystem(scene, *s.canvas, *s.catalog, s.layout);
-    BuildOrderingSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
+    BuildDayCycleSystem(scene, *s.canvas, *s.catalog, s.layout, save);
+    BuildOrderingSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{}, save, ids, money,
+                        level, boxes);
     BuildSectionsSystem(scene, *s.catalog);
     BuildStatisticsSystem(scene);
 

@@ -19,20 +19,24 @@ SectionController::SectionController(const Catalog& catalog, std::vector<Section
 }
 
 void SectionController::Awake() {
-    ProgressionContainer& progression = SaveController::Instance()->Progression;
-    if (progression.UnlockedSectionList->empty()) {
+    // Without a save state the store opens with its default sections and keeps them to itself.
+    SaveController* save = SaveController::Instance();
+    if (save == nullptr || save->Progression.UnlockedSectionList->empty()) {
         for (const SectionSO* section : defaultSectionSOList_) {
             unlockedSectionList_->push_back(section->ID);
         }
-        progression.UnlockedSectionList = unlockedSectionList_;
+        if (save != nullptr) {
+            save->Progression.UnlockedSectionList = unlockedSectionList_;
+        }
     } else {
-        unlockedSectionList_ = progression.UnlockedSectionList;
+        unlockedSectionList_ = save->Progression.UnlockedSectionList;
     }
     UpdateStructure();
 }
 
 void SectionController::PurchaseSection(int sectionID) {
-    const SectionSO* section = IDManager::Instance()->GetSectionFromID(sectionID);
+    const IDManager* ids = IDManager::Instance();
+    const SectionSO* section = ids != nullptr ? ids->GetSectionFromID(sectionID) : nullptr;
     if (section == nullptr) {
         return;
     }
@@ -57,7 +61,8 @@ float SectionController::GetCurrentRent() const {
     if (unlockedSectionList_->empty()) {
         return BASE_DAILY_RENT_COST;
     }
-    const SectionSO* last = IDManager::Instance()->GetSectionFromID(unlockedSectionList_->back());
+    const IDManager* ids = IDManager::Instance();
+    const SectionSO* last = ids != nullptr ? ids->GetSectionFromID(unlockedSectionList_->back()) : nullptr;
     return BASE_DAILY_RENT_COST + (last != nullptr ? last->dailyRentCost : 0.0f);
 }
 

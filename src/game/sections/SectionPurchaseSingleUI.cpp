@@ -24,6 +24,8 @@ void SectionPurchaseSingleUI::Start() {
     if (sections == nullptr || level == nullptr) {
         return;
     }
+    sections_ = sections;
+    level_ = level;
     subscriptions_.push_back(level->OnStoreLevelUpdated.Subscribe([this] { UpdateRow(); }));
     if (MoneyController* money = MoneyController::Instance()) {
         subscriptions_.push_back(money->OnMoneyUpdated.Subscribe([this](float) { UpdateRow(); }));
@@ -44,13 +46,13 @@ void SectionPurchaseSingleUI::Start() {
 }
 
 void SectionPurchaseSingleUI::UpdateRow() {
-    if (!widgets_.Alive()) {
+    if (!widgets_.Alive() || sections_ == nullptr) {
         return;
     }
-    const SectionController& sections = *SectionController::Instance();
+    const SectionController& sections = *sections_;
     const int prerequisite = section_.requiredSectionID;
     const MoneyController* money = MoneyController::Instance();
-    widgets_.Show(StoreLevelController::Instance()->StoreLevel() >= section_.requiredStoreLevel,
+    widgets_.Show(level_->StoreLevel() >= section_.requiredStoreLevel,
                   prerequisite < 0 || sections.IsSectionOwned(prerequisite),
                   sections.IsSectionOwned(section_.ID), money == nullptr || money->HasMoney(section_.cost));
 }

@@ -8,7 +8,9 @@
 
 namespace qm {
 
+class SectionController;
 struct SectionSO;
+class StoreLevelController;
 
 // One store section on the growth page of the computer's management screen.
 class SectionPurchaseSingleUI : public Component {
@@ -41,6 +43,9 @@ private:
     Widget& rowWidget_;
     const SectionSO& section_;
     SectionRowWidgets widgets_;
+    // Found when the row starts; a row that found them missing stays as it was built.
+    const SectionController* sections_ = nullptr;
+    const StoreLevelController* level_ = nullptr;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -12,12 +12,16 @@ StorageSectionController::StorageSectionController(std::vector<SectionToggle> se
     : sectionToggleList_(std::move(sectionToggleList)) {}
 
 void StorageSectionController::Awake() {
-    unlockedStorageSectionList_ = SaveController::Instance()->Progression.UnlockedStorageSectionList;
+    // Without a save state no storage section is open and none is remembered.
+    if (SaveController* save = SaveController::Instance()) {
+        unlockedStorageSectionList_ = save->Progression.UnlockedStorageSectionList;
+    }
     UpdateStructure();
 }
 
 void StorageSectionController::PurchaseStorageSection(int storageID) {
-    const StorageSO* storage = IDManager::Instance()->GetStorageFromID(storageID);
+    const IDManager* ids = IDManager::Instance();
+    const StorageSO* storage = ids != nullptr ? ids->GetStorageFromID(storageID) : nullptr;
     if (storage == nullptr) {
         return;
     }
@@ -43,7 +47,9 @@ float StorageSectionController::GetCurrentRent() const {
     if (unlockedStorageSectionList_->empty()) {
         return BASE_DAILY_RENT_COST;
     }
-    const StorageSO* last = IDManager::Instance()->GetStorageFromID(unlockedStorageSectionList_->back());
+    const IDManager* ids = IDManager::Instance();
+    const StorageSO* last =
+        ids != nullptr ? ids->GetStorageFromID(unlockedStorageSectionList_->back()) : nullptr;
     return BASE_DAILY_RENT_COST + (last != nullptr ? last->dailyRentCost : 0.0f);
 }
 

@@ -24,6 +24,8 @@ void StorageSectionPurchaseSingleUI::Start() {
     if (storage == nullptr || level == nullptr) {
         return;
     }
+    storage_ = storage;
+    level_ = level;
     subscriptions_.push_back(level->OnStoreLevelUpdated.Subscribe([this] { UpdateRow(); }));
     if (MoneyController* money = MoneyController::Instance()) {
         subscriptions_.push_back(money->OnMoneyUpdated.Subscribe([this](float) { UpdateRow(); }));
@@ -44,13 +46,13 @@ void StorageSectionPurchaseSingleUI::Start() {
 }
 
 void StorageSectionPurchaseSingleUI::UpdateRow() {
-    if (!widgets_.Alive()) {
+    if (!widgets_.Alive() || storage_ == nullptr) {
         return;
     }
-    const StorageSectionController& storage = *StorageSectionController::Instance();
+    const StorageSectionController& storage = *storage_;
     const int prerequisite = section_.requiredStorageID;
     const MoneyController* money = MoneyController::Instance();
-    widgets_.Show(StoreLevelController::Instance()->StoreLevel() >= section_.requiredStoreLevel,
+    widgets_.Show(level_->StoreLevel() >= section_.requiredStoreLevel,
                   prerequisite < 0 || storage.IsStorageSectionOwned(prerequisite),
                   storage.IsStorageSectionOwned(section_.ID),
                   money == nullptr || money->HasMoney(section_.cost));

@@ -8,7 +8,9 @@
 
 namespace qm {
 
+class StorageSectionController;
 struct StorageSO;
+class StoreLevelController;
 
 // One storage section on the storage page of the computer's management screen.
 class StorageSectionPurchaseSingleUI : public Component {
@@ -41,6 +43,9 @@ private:
     Widget& rowWidget_;
     const StorageSO& section_;
     SectionRowWidgets widgets_;
+    // Found when the row starts; a row that found them missing stays as it was built.
+    const StorageSectionController* storage_ = nullptr;
+    const StoreLevelController* level_ = nullptr;
     std::vector<Subscription> subscriptions_;
 };
 

@@ -69,7 +69,9 @@ bool Product::Outlined() const {
 }
 
 int Product::CountHeldProducts() {
-    const Transform* hand = HoldController::Instance()->GetSettings().holderTransform;
+    // The hands come with the player, which a scene without a store has not got.
+    const HoldController* hold = HoldController::Instance();
+    const Transform* hand = hold != nullptr ? hold->GetSettings().holderTransform : nullptr;
     if (hand == nullptr) {
         return 0;
     }
