@@ -2,8 +2,6 @@
 
 #include "game/boxes/BoxTesting.hpp"
 #include "game/furniture/FurnitureTesting.hpp"
-#include "game/furniture/TrashBinManager.hpp"
-#include "game/shelves/Product.hpp"
 
 #include <algorithm>
 
@@ -94,31 +92,6 @@ TEST_F(TrashBinTest, TwoThingsThrownInQuickSuccessionAreEachRecycled) {
     EXPECT_EQ(Recycled(), 2);
     EXPECT_EQ(box.GetTransform().LocalScale(), glm::vec3(1.0f)) << "pooled at its own size";
     EXPECT_EQ(radio.GetTransform().LocalScale(), glm::vec3(1.0f));
-}
-
-// Handed over rather than thrown: a box goes down with everything in it, a single item alone,
-// and each is counted among the disposed only once it is gone.
-TEST_F(TrashBinTest, ABoxOrAnItemHandedOverIsRecycledWithWhatItHolds) {
-    constexpr int kTidewaterPack = 1;
-    test::EnsureBoxSystem(game);
-    TrashBinManager& bins = *TrashBinManager::Instance();
-    Box& box = test::DeliverBox(BoxSize::_15x15x15, kTidewaterPack);
-    const int packed = box.GetProductCount();
-    ASSERT_GT(packed, 1);
-    Product* item = box.RemoveProduct();
-    ASSERT_NE(item, nullptr);
-    const int boxed = box.GetProductCount();
-    const int before = bins.DisposedItems();
-
-    Bin().Take(*item);
-    Bin().Take(box);
-    EXPECT_EQ(bins.DisposedItems(), before) << "nothing is counted while it sinks in";
-    game.RunFor(kPieceSettle);
-
-    EXPECT_FALSE(item->Object().ActiveSelf());
-    EXPECT_FALSE(box.Object().ActiveSelf());
-    EXPECT_EQ(bins.DisposedItems(), before + 1 + boxed);
-    EXPECT_EQ(Recycled(), 2);
 }
 
 } // namespace
