@@ -152,7 +152,7 @@ void BM_DispatcherLookPassFortyShelves(benchmark::State& state) {
     const glm::vec3 eye = camera.Position();
     const glm::quat steady = camera.Rotation();
     long long slotChanges = 0;
-    const DisplaySlot* lastSlot = dispatcher.GetDisplaySlot();
+    const IShelfSlot* lastSlot = dispatcher.GetDisplaySlot();
     int t = 0;
     for (auto _ : state) {
         camera.SetPositionAndRotation(eye, panning ? steady * PanAt(t++) : steady);

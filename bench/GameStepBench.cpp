@@ -4,7 +4,7 @@
 #include "game/customers/Customer.hpp"
 #include "game/customers/CustomerController.hpp"
 #include "game/customers/CustomerGenerator.hpp"
-#include "game/customers/NavmeshManager.hpp"
+#include "game/furniture/NavmeshManager.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/daycycle/StoreStatus.hpp"
 #include "game/daycycle/StoreStatusSign.hpp"

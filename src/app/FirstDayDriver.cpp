@@ -14,6 +14,7 @@
 #include "game/computer/ComputerManager.hpp"
 #include "game/computer/ProductPurchaseSingleUI.hpp"
 #include "game/computer/StoreTabUI.hpp"
+#include "game/core/IInteractable.hpp"
 #include "game/customers/Customer.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/daycycle/SpeedUpTimeController.hpp"
@@ -24,7 +25,6 @@
 #include "game/furniture/FurnitureManager.hpp"
 #include "game/furniture/TrashBin.hpp"
 #include "game/furniture/TrashBinManager.hpp"
-#include "game/core/IInteractable.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/InteractionUI.hpp"
 #include "game/shelves/Display.hpp"
@@ -99,7 +99,7 @@ IInteractable* LookedAt() {
 
 // Every item of the customer at the counter has landed there.
 bool GoodsLaidOut(const Checkout& counter) {
-    const Customer* customer = counter.GetCurrentCustomer();
+    const auto* customer = dynamic_cast<const Customer*>(counter.GetCurrentCustomer());
     return customer != nullptr && counter.ProductCount() > 0 && !counter.Products().empty() &&
            counter.Products().size() == customer->PurchaseList().size();
 }

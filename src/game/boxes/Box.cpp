@@ -2,9 +2,9 @@
 
 #include "game/boxes/BoxManager.hpp"
 #include "game/boxes/StorageSlot.hpp"
+#include "game/core/Layers.hpp"
 #include "game/feedback/ArcFlight.hpp"
 #include "game/player/HoldController.hpp"
-#include "game/core/Layers.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/shelves/ProductTemplates.hpp"
 #include "game/store/BoxSO.hpp"
@@ -225,6 +225,22 @@ void Box::ResetBox() {
     SetDefaultLayer();
     SetOutline(false);
     RefreshLabel();
+}
+
+bool Box::CanTakeItem() const {
+    if (!IsOpen() || IsEmpty()) {
+        return false;
+    }
+    const Product* front = GetActualProduct();
+    return front != nullptr && front->CanInteract();
+}
+
+IInteractable* Box::TakeItem() {
+    return RemoveProduct();
+}
+
+void Box::LeaveWorld() {
+    GetBoxCollider().SetEnabled(false);
 }
 
 void Box::SetDefaultLayer() {

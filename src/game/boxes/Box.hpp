@@ -1,6 +1,8 @@
 #pragma once
 
+#include "game/core/IBinnable.hpp"
 #include "game/core/IInteractable.hpp"
+#include "game/core/IPackedBox.hpp"
 #include "game/store/BoxData.hpp"
 #include "platform/Component.hpp"
 
@@ -25,7 +27,7 @@ struct ProductSO;
 // contents are only the product ID and count of its record; opening makes the item objects,
 // closing gives them back to the pool once the lid is down. Items inside have their colliders
 // off: the box is their shell, and a carried box must push nothing whenever it was opened.
-class Box : public Component, public IInteractable {
+class Box : public Component, public IInteractable, public IBinnable, public IPackedBox {
 public:
     static constexpr const char* kInteractionText = "Tap to pick up";
     static constexpr const char* ANIMATION_OPEN = "Open";
@@ -65,6 +67,18 @@ public:
     void SetDefaultLayer();
 
     BoxCollider& GetBoxCollider() const { return *parts_.collider; }
+
+    // IBinnable
+    GameObject& BinnedObject() override { return Object(); }
+    int ItemsBinned() const override { return GetProductCount(); }
+    void LeaveWorld() override;
+    void Bin() override { Discard(); }
+
+    // IPackedBox
+    bool IsGift() const override { return GiftBox(); }
+    bool InRackSlot() const override { return CurrentStorageSlot() != nullptr; }
+    bool CanTakeItem() const override;
+    IInteractable* TakeItem() override;
     Rigidbody& GetRigidbody() const { return *parts_.body; }
     const BoxSO& GetBoxSO() const { return boxSO_; }
     BoxSize GetBoxSize() const { return boxSize_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/IBoxRack.hpp"
 #include "game/furniture/IFurniturePart.hpp"
 #include "game/store/CatalogEnums.hpp"
 #include "game/store/StorageData.hpp"
@@ -17,7 +18,7 @@ class Transform;
 // The storage role of a rack: its slots, its saved record (which holds the slots' records and
 // so the racked boxes) and whether it serves. A rack serves only while placed; a loose rack keeps
 // its boxes but its slots are out of everybody's reach.
-class Storage : public Component, public IFurniturePart {
+class Storage : public Component, public IFurniturePart, public IBoxRack {
 public:
     // The slots are the rack's StorageSlot children in creation order; the stand point is where a
     // restocker stands to use them.

@@ -2,19 +2,18 @@
 
 #include "game/checkout/CheckoutManager.hpp"
 #include "game/checkout/CheckoutScreen.hpp"
+#include "game/checkout/IStoreHeadCount.hpp"
 #include "game/checkout/MoneyGenerator.hpp"
-#include "game/customers/Customer.hpp"
-#include "game/customers/CustomerController.hpp"
+#include "game/core/Feedback.hpp"
+#include "game/core/Layers.hpp"
+#include "game/core/MessageColors.hpp"
+#include "game/core/signals/CustomerCheckedOut.hpp"
 #include "game/daycycle/StoreStatus.hpp"
 #include "game/feedback/ArcFlight.hpp"
-#include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/player/InteractionController.hpp"
-#include "game/core/Layers.hpp"
 #include "game/player/PlayerController.hpp"
 #include "game/shelves/Product.hpp"
-#include "game/statistics/DailyStatisticsManager.hpp"
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Format.hpp"
@@ -29,12 +28,6 @@ namespace {
 constexpr const char* kTotalPattern = "<color=white>Total:</color>   ${0:0.00}";
 constexpr float kChangeScatter = 0.1f;
 constexpr float kChangeLayer = 0.001f;
-
-void PlayCue(AudioName cue) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(cue);
-    }
-}
 
 glm::vec4 GivenColor(float given, float change) {
     return given >= change ? MessageColors::Green : MessageColors::Red;
@@ -127,13 +120,13 @@ bool Checkout::CanBeLifted() const {
 }
 
 int Checkout::CustomersInStore() {
-    const CustomerController* customers = CustomerController::Instance();
-    return customers != nullptr ? customers->CustomerCount() : 0;
+    const IStoreHeadCount* customers = IStoreHeadCount::Instance();
+    return customers != nullptr ? customers->CustomersInStore() : 0;
 }
 
 // --- customers ---
 
-void Checkout::AddCustomer(Customer& customer) {
+void Checkout::AddCustomer(ICheckoutCustomer& customer) {
     if (points_.checkoutPositionTransformArray.empty()) {
         return;
     }
@@ -168,12 +161,12 @@ void Checkout::AddProducts(const std::vector<Product*>& purchaseList, Transform&
     }
 }
 
-Customer* Checkout::GetCurrentCustomer() const {
+ICheckoutCustomer* Checkout::GetCurrentCustomer() const {
     return customerList_.empty() ? nullptr : customerList_.front();
 }
 
 PaymentType Checkout::GetPaymentType() const {
-    const Customer* customer = GetCurrentCustomer();
+    const ICheckoutCustomer* customer = GetCurrentCustomer();
     return customer != nullptr ? customer->GetPaymentType() : PaymentType::Cash;
 }
 
@@ -260,7 +253,7 @@ float Checkout::ScanProduct(Product& product) {
         currentState_ = State::Prompt;
         const bool discrepancy =
             !product.IsBundleBox() && actualTotalAmount_ - customerTotalAmount_ > DiscrepancyLimit;
-        if (Customer* customer = GetCurrentCustomer()) {
+        if (ICheckoutCustomer* customer = GetCurrentCustomer()) {
             customer->PromptPayment(discrepancy);
         }
     }
@@ -275,7 +268,7 @@ float Checkout::ChangeAmount() const {
 void Checkout::ProcessPayment() {
     currentState_ = State::Payment;
     moneyStack_.clear();
-    Customer* customer = GetCurrentCustomer();
+    ICheckoutCustomer* customer = GetCurrentCustomer();
     receivedAmount_ = round2(customer != nullptr ? customer->ProcessPayment(customerTotalAmount_) : 0.0f);
     CheckoutScreen* screen = points_.screen;
     if (screen != nullptr) {
@@ -299,7 +292,7 @@ void Checkout::CheckoutCustomer() {
         GetScene().Pool().Give(money->Object());
     }
     moneyStack_.clear();
-    Customer* customer = GetCurrentCustomer();
+    ICheckoutCustomer* customer = GetCurrentCustomer();
     const bool cheer = giveAmount_ > ChangeAmount();
     if (customer != nullptr && cheer) {
         customer->CheerAndExitStore();
@@ -311,9 +304,7 @@ void Checkout::CheckoutCustomer() {
         }
         FinishCustomer();
     }
-    if (DailyStatisticsManager* statistics = DailyStatisticsManager::Instance()) {
-        statistics->AddCustomer();
-    }
+    GetScene().Signals().Raise(CustomerCheckedOut{});
     PlayAt(AudioName::GiveMoney, points_.moneySourceTransform);
 }
 
@@ -343,7 +334,7 @@ void Checkout::ClearCounterItems() {
 void Checkout::MoveQueue() {
     const auto& queuePoints = points_.checkoutPositionTransformArray;
     for (std::size_t i = 0; i < customerList_.size() && !queuePoints.empty(); ++i) {
-        Customer& customer = *customerList_[i];
+        ICheckoutCustomer& customer = *customerList_[i];
         customer.SetCheckoutTransform(*queuePoints[std::min(i, queuePoints.size() - 1)]);
         customer.SetShouldCheckout(i == 0);
         customer.MoveToPosition();
@@ -369,6 +360,7 @@ void Checkout::GiveCoinChange(Coin coin) {
 }
 
 void Checkout::GiveMoney(Money& money) {
+    // Heard from the note or coin itself as it slides across (a cue signal has no such form).
     if (SoundController* sound = SoundController::Instance()) {
         sound->PlayAudioClip3D(money.GetAudioName(), money.Object());
     }
@@ -392,9 +384,7 @@ void Checkout::ShowGiven(float amount) {
 }
 
 void Checkout::ReturnMoney(Money& money) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip3D(money.GetAudioName(), money.GetTransform().Position());
-    }
+    CueAt(GetScene(), money.GetAudioName(), money.GetTransform().Position());
     GetScene().Pool().Give(money.Object());
 }
 
@@ -406,9 +396,7 @@ void Checkout::UndoCashChange() {
     moneyStack_.pop_back();
     giveAmount_ = round2(giveAmount_ - money->Value());
     const float after = giveAmount_;
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip3D(money->GetAudioName(), money->GetTransform().Position());
-    }
+    CueAt(GetScene(), money->GetAudioName(), money->GetTransform().Position());
     GetScene()
         .GetScheduler()
         .Move(money->GetTransform(), points_.moneySourceTransform->Position(), kMoneyMove)
@@ -450,10 +438,8 @@ bool Checkout::Interact(InteractType interactType) {
     }
     SetInteractionType(InteractionType::Furniture);
     if (!CanBeLifted()) {
-        if (NotificationController* notes = NotificationController::Instance()) {
-            notes->DisplayMessage(kCantPickUpMessage, MessageColors::Red);
-        }
-        PlayCue(AudioName::Error);
+        Toast(GetScene(), kCantPickUpMessage, MessageColors::Red);
+        Cue(GetScene(), AudioName::Error);
         return false;
     }
     const bool lifted = Furniture::Interact(interactType);
@@ -525,9 +511,8 @@ void Checkout::SetCameraView(bool on) {
 }
 
 void Checkout::PlayAt(AudioName cue, const Transform* where) const {
-    SoundController* sound = SoundController::Instance();
-    if (sound != nullptr && where != nullptr) {
-        sound->PlayAudioClip3D(cue, where->Position());
+    if (where != nullptr) {
+        CueAt(GetScene(), cue, where->Position());
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/checkout/ICheckoutCustomer.hpp"
 #include "game/checkout/Money.hpp"
 #include "game/core/PaymentType.hpp"
 #include "game/furniture/Furniture.hpp"
@@ -11,17 +12,13 @@ namespace qm {
 
 class Camera;
 class CheckoutScreen;
-class Customer;
 class Product;
 class Transform;
 
 // A checkout counter: a queue of standing points in front of it, a counter top on which the
 // first customer's items are laid out, a small screen with the totals and a cash drawer. The
-// player (CheckoutInteraction) and a cashier drive the same operations.
-//
-// What the counter asks of a customer: SetCheckoutTransform(Transform&), SetShouldCheckout(bool),
-// MoveToPosition(), PromptPayment(bool discrepancy), ProcessPayment(float amountToPay) -> float,
-// CheerAndExitStore(), ExitStore() and GetPaymentType().
+// player (CheckoutInteraction) and a cashier drive the same operations. What it asks of the
+// customer it serves is ICheckoutCustomer.
 class Checkout : public Furniture {
 public:
     enum class State { Waiting = 0, Scanning = 1, Prompt = 2, Payment = 3 };
@@ -55,10 +52,10 @@ public:
     Checkout(const Settings& settings, Points points);
 
     // For customers.
-    void AddCustomer(Customer& customer);
+    void AddCustomer(ICheckoutCustomer& customer);
     // The first customer hands over its items on reaching point 0; they arrive one by one.
     void AddProducts(const std::vector<Product*>& purchaseList, Transform& bagTransform);
-    Customer* GetCurrentCustomer() const;
+    ICheckoutCustomer* GetCurrentCustomer() const;
     PaymentType GetPaymentType() const;
 
     // For whoever works the counter.
@@ -71,7 +68,7 @@ public:
     void SetCurrentState(State state) { currentState_ = state; }
     int CustomerCount() const { return static_cast<int>(customerList_.size()); }
     bool HasCustomerCapacity() const;
-    const std::vector<Customer*>& Customers() const { return customerList_; }
+    const std::vector<ICheckoutCustomer*>& Customers() const { return customerList_; }
     // Items paid for and cleared off this counter since the scene started.
     int SoldItems() const { return soldItems_; }
     float CustomerTotalAmount() const { return customerTotalAmount_; }
@@ -139,7 +136,7 @@ private:
     static int CustomersInStore();
 
     Points points_;
-    std::vector<Customer*> customerList_;
+    std::vector<ICheckoutCustomer*> customerList_;
     std::vector<Product*> productList_;
     std::vector<const Product*> scanned_; // of productList_, in the order scanned
     std::vector<Money*> moneyStack_;

@@ -1,10 +1,8 @@
 #include "game/checkout/CheckoutInteraction.hpp"
 
 #include "game/checkout/CustomerReach.hpp"
-#include "game/customers/Customer.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/store/MoneyController.hpp"
@@ -25,20 +23,6 @@
 
 namespace qm {
 
-namespace {
-void PlayCue(AudioName cue) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(cue);
-    }
-}
-
-void Show(const char* message, const glm::vec4& color) {
-    if (NotificationController* notes = NotificationController::Instance()) {
-        notes->DisplayMessage(message, color);
-    }
-}
-} // namespace
-
 Checkout::State CheckoutInteraction::CheckoutState() const {
     return Object() != nullptr ? Object()->CurrentState() : Checkout::State::Waiting;
 }
@@ -50,7 +34,7 @@ PaymentType CheckoutInteraction::GetPaymentType() const {
 void CheckoutInteraction::Received(Checkout& /*checkout*/) {
     RefreshPaymentHint();
     OnStateChanged.Raise();
-    PlayCue(AudioName::CheckoutBell);
+    Cue(GetScene(), AudioName::CheckoutBell);
 }
 
 void CheckoutInteraction::OnEnable() {
@@ -72,7 +56,7 @@ void CheckoutInteraction::RefreshPaymentHint() {
 
 void CheckoutInteraction::SetPaymentHint(bool on) {
     Checkout* checkout = Object();
-    Customer* customer = checkout != nullptr ? checkout->GetCurrentCustomer() : nullptr;
+    ICheckoutCustomer* customer = checkout != nullptr ? checkout->GetCurrentCustomer() : nullptr;
     GameObject* prop = customer != nullptr ? customer->PaymentProp() : nullptr;
     MeshRenderer* mesh = prop != nullptr ? prop->GetComponent<MeshRenderer>() : nullptr;
     if (mesh != nullptr) {
@@ -86,7 +70,7 @@ bool CheckoutInteraction::PaymentWaiting() const {
 
 bool CheckoutInteraction::TapsCustomer(const Ray& ray) const {
     const Checkout* checkout = Object();
-    const Customer* customer = checkout != nullptr ? checkout->GetCurrentCustomer() : nullptr;
+    const ICheckoutCustomer* customer = checkout != nullptr ? checkout->GetCurrentCustomer() : nullptr;
     return customer != nullptr && CustomerReach::Hit(*customer, ray, settings_.raycastDistance).has_value();
 }
 
@@ -208,8 +192,8 @@ void CheckoutInteraction::ResetCashChange() {
 }
 
 void CheckoutInteraction::Refuse(const char* message) {
-    Show(message, MessageColors::Red);
-    PlayCue(AudioName::Error);
+    Toast(GetScene(), message, MessageColors::Red);
+    Cue(GetScene(), AudioName::Error);
 }
 
 void CheckoutInteraction::CompletePayment(float amount) {
@@ -220,7 +204,7 @@ void CheckoutInteraction::CompletePayment(float amount) {
         level->UpdateStoreExperience(kCheckoutExperience);
     }
     Object()->CheckoutCustomer();
-    Show(kCheckoutSuccess, MessageColors::Green);
+    Toast(GetScene(), kCheckoutSuccess, MessageColors::Green);
     OnStateChanged.Raise();
 }
 

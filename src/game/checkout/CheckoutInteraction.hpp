@@ -89,7 +89,7 @@ private:
     glm::vec4 LabelColor(const Product& product, float amount) const;
     // Money, experience and the customer's farewell; amount is what the store gains.
     void CompletePayment(float amount);
-    static void Refuse(const char* message);
+    void Refuse(const char* message);
 
     Settings settings_;
 };

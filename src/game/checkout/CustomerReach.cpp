@@ -1,6 +1,6 @@
 #include "game/checkout/CustomerReach.hpp"
 
-#include "game/customers/Customer.hpp"
+#include "game/checkout/ICheckoutCustomer.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Transform.hpp"
 #include "platform/visual/MeshRenderer.hpp"
@@ -42,9 +42,11 @@ std::optional<float> RayBox(glm::vec3 origin, glm::vec3 direction, glm::vec3 lo,
 }
 } // namespace
 
-std::optional<float> CustomerReach::Hit(const Customer& customer, const Ray& ray, float maxDistance) {
-    const Transform& body = customer.GetTransform();
-    const MeshRenderer* figure = customer.Object().GetComponent<MeshRenderer>();
+std::optional<float> CustomerReach::Hit(const ICheckoutCustomer& customer, const Ray& ray,
+                                        float maxDistance) {
+    const GameObject& object = customer.Figure();
+    const Transform& body = object.GetTransform();
+    const MeshRenderer* figure = object.GetComponent<MeshRenderer>();
     const glm::vec3 size = figure != nullptr ? figure->Size() : kFigureSize;
     // The figure stands on its origin and faces -z; its arm reaches out that way.
     const glm::vec3 lo{-0.5f * size.x - kSideMargin, 0.0f, -0.5f * size.z - kArmReach};

@@ -6,7 +6,7 @@
 
 namespace qm {
 
-class Customer;
+class ICheckoutCustomer;
 
 // Where a tap counts as a tap on a customer standing at the counter: the figure's own bounds
 // widened by an arm's length to the front, so the note or card held out across the counter is
@@ -18,7 +18,7 @@ public:
 
     // The distance along the ray to the customer, or none when it passes by (or the customer
     // lies farther than maxDistance).
-    static std::optional<float> Hit(const Customer& customer, const Ray& ray, float maxDistance);
+    static std::optional<float> Hit(const ICheckoutCustomer& customer, const Ray& ray, float maxDistance);
 };
 
 } // namespace qm

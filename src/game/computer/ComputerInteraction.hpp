@@ -2,6 +2,7 @@
 
 #include "game/computer/Computer.hpp"
 #include "game/player/Interaction.hpp"
+#include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"
 
 namespace qm {
@@ -20,7 +21,12 @@ public:
     Computer* CurrentComputer() const { return InteractionOf<Computer>::Object(); }
 
 protected:
+    // A placed order ends the mode from the first frame on, wherever it was placed from.
+    void Awake() override;
     void Received(Computer& computer) override;
+
+private:
+    Subscription orderPlaced_;
 };
 
 } // namespace qm

@@ -1,5 +1,7 @@
 #include "game/computer/ComputerManager.hpp"
 
+#include "game/computer/Computer.hpp"
+
 #include <algorithm>
 
 namespace qm {
@@ -16,6 +18,10 @@ void ComputerManager::RemoveComputer(Computer& computer) {
 
 Computer* ComputerManager::GetAvailableComputer() const {
     return computerList_.empty() ? nullptr : computerList_.front();
+}
+
+IInteractable* ComputerManager::ShortcutComputer() const {
+    return GetAvailableComputer();
 }
 
 } // namespace qm

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/player/IComputerShortcut.hpp"
 #include "platform/Component.hpp"
 #include "platform/SceneInstance.hpp"
 
@@ -11,12 +12,16 @@ class Computer;
 
 // The computers standing in the store, in the order they came: the overlay's PC button opens
 // the first of them without walking to it.
-class ComputerManager : public Component, public SceneInstance<ComputerManager> {
+class ComputerManager : public Component, public SceneInstance<ComputerManager>, public IComputerShortcut {
 public:
+    // The manager itself, not the part of it that answers IComputerShortcut.
+    using SceneInstance<ComputerManager>::Instance;
+
     // A computer already listed is not listed twice.
     void AddComputer(Computer& computer);
     void RemoveComputer(Computer& computer);
     Computer* GetAvailableComputer() const;
+    IInteractable* ShortcutComputer() const override;
     const std::vector<Computer*>& ComputerList() const { return computerList_; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/checkout/ICheckoutCustomer.hpp"
 #include "game/core/PaymentType.hpp"
 #include "game/customers/CustomerWalker.hpp"
 #include "game/customers/TakenItem.hpp"
@@ -30,7 +31,7 @@ class Transform;
 //
 // One state at a time; the moving states are advanced every frame and end on arrival, the
 // others are sequences (turns, reaches, gestures) whose end calls the next step.
-class Customer : public Component {
+class Customer : public Component, public ICheckoutCustomer {
 public:
     enum class State {
         None = 0, // busy with an animation or a sequence
@@ -96,16 +97,16 @@ public:
     void MoveToStore(const glm::vec3& doorPosition);
 
     // The counter places the customer in its queue and moves it along.
-    void SetCheckoutTransform(Transform& queuePoint) { checkoutTransform_ = &queuePoint; }
-    void SetShouldCheckout(bool shouldCheckout) { shouldCheckout_ = shouldCheckout; }
+    void SetCheckoutTransform(Transform& queuePoint) override { checkoutTransform_ = &queuePoint; }
+    void SetShouldCheckout(bool shouldCheckout) override { shouldCheckout_ = shouldCheckout; }
     bool ShouldCheckout() const { return shouldCheckout_; }
-    void MoveToPosition();
-    void PromptPayment(bool discrepancy);
-    float ProcessPayment(float amountToPay);
-    void CheerAndExitStore();
-    void ExitStore();
+    void MoveToPosition() override;
+    void PromptPayment(bool discrepancy) override;
+    float ProcessPayment(float amountToPay) override;
+    void CheerAndExitStore() override;
+    void ExitStore() override;
 
-    PaymentType GetPaymentType() const { return paymentType_; }
+    PaymentType GetPaymentType() const override { return paymentType_; }
     void SetPaymentType(PaymentType type) { paymentType_ = type; }
 
     // A bubble over the head for a few seconds; a new one replaces the one showing.
@@ -136,7 +137,10 @@ public:
     Animator& GetAnimator() const { return animator_; }
     Transform& BagTransform() const { return bagTransform_; }
     // The note or card this customer hands over (shown only while it holds it out), or null.
-    GameObject* PaymentProp() const { return paymentType_ == PaymentType::Card ? cardProp_ : cashProp_; }
+    GameObject* PaymentProp() const override {
+        return paymentType_ == PaymentType::Card ? cardProp_ : cashProp_;
+    }
+    GameObject& Figure() const override { return Object(); }
 
 protected:
     void Awake() override;

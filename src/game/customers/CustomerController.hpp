@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/checkout/IStoreHeadCount.hpp"
 #include "game/customers/HeldStockReturn.hpp"
 #include "game/store/CartProductQuantity.hpp"
 #include "platform/Component.hpp"
@@ -18,8 +19,13 @@ class Customer;
 // How many customers the store may hold at once and how often one arrives, the arrivals
 // themselves (from the street, during opening hours), the head count, and each customer's
 // shopping list drawn from what is on display.
-class CustomerController : public Component, public SceneInstance<CustomerController> {
+class CustomerController : public Component,
+                           public SceneInstance<CustomerController>,
+                           public IStoreHeadCount {
 public:
+    // The manager itself, not the part of it that answers IStoreHeadCount.
+    using SceneInstance<CustomerController>::Instance;
+
     // Clock time (minutes since midnight) from which nobody new arrives: 20:00.
     static constexpr int CUSTOMER_END_TIME = 1200;
 
@@ -54,6 +60,7 @@ public:
     void AttactMoreCustomers();
 
     int CustomerCount() const { return customerCount_; }
+    int CustomersInStore() const override { return customerCount_; }
     int CurrentMaxCustomersInStore() const { return currentMaxCustomersInStore_; }
     float SpawnTimer() const { return spawnTimer_; }
     float SpawnCounter() const { return spawnCounter_; }

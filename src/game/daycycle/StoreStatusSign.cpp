@@ -1,12 +1,11 @@
 #include "game/daycycle/StoreStatusSign.hpp"
 
-#include "game/checkout/CheckoutManager.hpp"
-#include "game/daycycle/DayNightManager.hpp"
-#include "game/daycycle/StoreStatus.hpp"
 #include "game/core/AudioName.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
-#include "game/feedback/SoundController.hpp"
+#include "game/daycycle/DayNightManager.hpp"
+#include "game/daycycle/ICheckoutAvailability.hpp"
+#include "game/daycycle/StoreStatus.hpp"
 #include "platform/Scene.hpp"
 #include "platform/Transform.hpp"
 #include "platform/visual/MeshRenderer.hpp"
@@ -14,16 +13,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 namespace qm {
-
-namespace {
-
-void Play(AudioName cue) {
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(cue);
-    }
-}
-
-} // namespace
 
 StoreStatusSign::StoreStatusSign(Transform& board, std::vector<MeshRenderer*> outline)
     : board_(board), outline_(std::move(outline)) {}
@@ -55,17 +44,15 @@ void StoreStatusSign::StopInteraction() {
 }
 
 bool StoreStatusSign::CheckoutAvailable() {
-    CheckoutManager* checkouts = CheckoutManager::Instance();
+    ICheckoutAvailability* checkouts = ICheckoutAvailability::Instance();
     return checkouts != nullptr && checkouts->IsCheckoutAvailable();
 }
 
 bool StoreStatusSign::Interact(InteractType /*interactType*/) {
     StoreStatus& status = *StoreStatus::Instance();
     if (!status.IsOpen() && !CheckoutAvailable()) {
-        if (NotificationController* note = NotificationController::Instance()) {
-            note->DisplayMessage(kNoCheckoutMessage, MessageColors::Red);
-        }
-        Play(AudioName::Error);
+        Toast(GetScene(), kNoCheckoutMessage, MessageColors::Red);
+        Cue(GetScene(), AudioName::Error);
         return false;
     }
     const DayNightManager* clock = DayNightManager::Instance();
@@ -74,7 +61,7 @@ bool StoreStatusSign::Interact(InteractType /*interactType*/) {
     }
     inAnimation_ = true;
     status.SetIsOpen(!status.IsOpen());
-    Play(AudioName::CheckoutBell);
+    Cue(GetScene(), AudioName::CheckoutBell);
     return false;
 }
 

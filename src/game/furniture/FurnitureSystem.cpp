@@ -1,14 +1,14 @@
 #include "game/furniture/FurnitureSystem.hpp"
 
-#include "game/customers/NavmeshManager.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
 #include "game/furniture/FurnitureInteractionUI.hpp"
 #include "game/furniture/FurnitureManager.hpp"
 #include "game/furniture/FurnitureTemplates.hpp"
+#include "game/furniture/NavmeshManager.hpp"
 #include "game/furniture/TrashBinManager.hpp"
-#include "game/core/StoreLayout.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 

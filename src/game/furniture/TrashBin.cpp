@@ -1,10 +1,9 @@
 #include "game/furniture/TrashBin.hpp"
 
-#include "game/boxes/Box.hpp"
+#include "game/core/Feedback.hpp"
+#include "game/core/IBinnable.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
 #include "game/furniture/TrashBinManager.hpp"
-#include "game/shelves/Product.hpp"
 #include "platform/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"
 
@@ -16,10 +15,8 @@ namespace {
 
 // What goes down with the thing: a box's contents, or the product itself.
 int ItemsIn(const GameObject& thing) {
-    if (const Box* box = thing.GetComponent<Box>()) {
-        return box->GetProductCount();
-    }
-    return thing.GetComponent<Product>() != nullptr ? 1 : 0;
+    const IBinnable* binnable = thing.GetComponent<IBinnable>();
+    return binnable != nullptr ? binnable->ItemsBinned() : 0;
 }
 
 } // namespace
@@ -63,14 +60,10 @@ glm::vec3 TrashBin::DiscardPosition() const {
     return points_.discardPosition->Position();
 }
 
-void TrashBin::ThrowBox(Box& box) {
-    box.GetBoxCollider().SetEnabled(false);
-    Dispose(box.Object(), [&box] { box.Discard(); });
-}
-
-void TrashBin::ThrowProduct(Product& product) {
-    GameObject& item = product.Object();
-    Dispose(item, [&item] { item.GetScene().Pool().Give(item); });
+void TrashBin::Take(IBinnable& thing) {
+    thing.LeaveWorld();
+    IBinnable* taken = &thing;
+    Dispose(thing.BinnedObject(), [taken] { taken->Bin(); });
 }
 
 void TrashBin::OnCollisionEnter(const Contact& contact) {
@@ -84,9 +77,9 @@ void TrashBin::OnCollisionEnter(const Contact& contact) {
         return;
     }
     if (thing.CompareTag(TAG_BOX)) {
-        if (Box* box = thing.GetComponentInParent<Box>()) {
+        if (IBinnable* box = thing.GetComponentInParent<IBinnable>()) {
             other.SetEnabled(false);
-            Dispose(box->Object(), [box] { box->Discard(); });
+            Dispose(box->BinnedObject(), [box] { box->Bin(); });
         }
         return;
     }
@@ -117,8 +110,9 @@ void TrashBin::Dispose(GameObject& thing, std::function<void()> destroy) {
     const glm::vec3 scale = t.LocalScale();
     const int items = ItemsIn(thing);
     scheduler.Move(t, points_.trashPosition->Position(), kSinkSeconds);
+    Scene& scene = GetScene();
     const TweenId sink =
-        scheduler.Scale(t, glm::vec3(0.0f), kSinkSeconds).OnComplete([&t, scale, destroy, items] {
+        scheduler.Scale(t, glm::vec3(0.0f), kSinkSeconds).OnComplete([&t, &scene, scale, destroy, items] {
             // Pooled things come back at the size they left with.
             t.SetLocalScale(scale);
             destroy();
@@ -126,9 +120,7 @@ void TrashBin::Dispose(GameObject& thing, std::function<void()> destroy) {
             if (TrashBinManager* bins = TrashBinManager::Instance()) {
                 bins->CountDisposed(items);
             }
-            if (NotificationController* notes = NotificationController::Instance()) {
-                notes->DisplayMessage(kRecycledMessage, MessageColors::White);
-            }
+            Toast(scene, kRecycledMessage, MessageColors::White);
         });
     disposing_.emplace_back(&thing, sink);
 }

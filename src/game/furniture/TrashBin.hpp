@@ -10,8 +10,7 @@
 
 namespace qm {
 
-class Box;
-class Product;
+class IBinnable;
 
 // A piece of furniture that destroys what is put into it: boxes (thrown in, or handed over by a
 // restocker), products the player throws away and furniture the player has thrown at it. Each
@@ -43,9 +42,8 @@ public:
     void Discard() override;
 
     glm::vec3 DiscardPosition() const;
-    void ThrowBox(Box& box);
-    // A thrown card is gone for good: it does not go back to the collection.
-    void ThrowProduct(Product& product);
+    // Takes a thing handed to it (a box, a product) as it would one thrown in.
+    void Take(IBinnable& thing);
 
 protected:
     void OnCollisionEnter(const Contact& contact) override;

@@ -1,33 +1,21 @@
 #include "game/ordering/ComputerStoreController.hpp"
 
 #include "game/ads/AdsManager.hpp"
-#include "game/computer/ComputerInteraction.hpp"
 #include "game/core/AudioName.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
-#include "game/feedback/SoundController.hpp"
+#include "game/core/signals/OrderPlaced.hpp"
 #include "game/ordering/DeliveryController.hpp"
 #include "game/store/FurnitureSO.hpp"
 #include "game/store/GridLayout.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/ProductSO.hpp"
+#include "platform/Scene.hpp"
 
 #include <algorithm>
 
 namespace qm {
-
-namespace {
-
-void Message(const char* text, const glm::vec4& color) {
-    NotificationController::Instance()->DisplayMessage(text, color);
-}
-
-void Cue(AudioName cue) {
-    SoundController::Instance()->PlayAudioClip(cue);
-}
-
-} // namespace
 
 bool ComputerStoreController::Matches(const CartProductQuantity& a, const CartProductQuantity& b) {
     return a.productID == b.productID && a.productType == b.productType && a.boxSize == b.boxSize;
@@ -46,7 +34,7 @@ void ComputerStoreController::AddItemToCart(const CartProductQuantity& productQu
         cartItemsList_.push_back(std::make_shared<CartProductQuantity>(productQuantity));
     }
     if (notify) {
-        Message(kItemAddedText, MessageColors::White);
+        Toast(GetScene(), kItemAddedText, MessageColors::White);
     }
     RecomputeTotal();
     OnCartUpdated.Raise();
@@ -67,11 +55,11 @@ void ComputerStoreController::RemoveItemFromCart(const CartProductQuantity& prod
 void ComputerStoreController::ClearCart(bool notify) {
     cartItemsList_.clear();
     if (notify) {
-        Message(kCartClearedText, MessageColors::White);
+        Toast(GetScene(), kCartClearedText, MessageColors::White);
     }
     RecomputeTotal();
-    Cue(AudioName::ButtonClick);
-    Cue(AudioName::Pop);
+    Cue(GetScene(), AudioName::ButtonClick);
+    Cue(GetScene(), AudioName::Pop);
     OnCartCleared.Raise();
 }
 
@@ -116,14 +104,14 @@ bool ComputerStoreController::RefuseEmptyCart() {
     if (!cartItemsList_.empty()) {
         return false;
     }
-    Cue(AudioName::Error);
-    Message(kCartEmptyText, MessageColors::Red);
+    Cue(GetScene(), AudioName::Error);
+    Toast(GetScene(), kCartEmptyText, MessageColors::Red);
     return true;
 }
 
 void ComputerStoreController::RefuseShortBalance() {
-    Cue(AudioName::Error);
-    Message(kNotEnoughCashText, MessageColors::Red);
+    Cue(GetScene(), AudioName::Error);
+    Toast(GetScene(), kNotEnoughCashText, MessageColors::Red);
 }
 
 void ComputerStoreController::Purchase() {
@@ -170,11 +158,9 @@ void ComputerStoreController::ApplyVoucherForPurchase() {
 void ComputerStoreController::CompleteOrder() {
     DeliveryController::Instance()->SetDeliveryItems(cartItemsList_);
     ClearCart(false);
-    Message(kOrderCompleteText, MessageColors::Green);
-    if (auto* pc = ComputerInteraction::Instance()) {
-        pc->Leave();
-    }
-    Cue(AudioName::Purchase);
+    Toast(GetScene(), kOrderCompleteText, MessageColors::Green);
+    GetScene().Signals().Raise(OrderPlaced{});
+    Cue(GetScene(), AudioName::Purchase);
     OnPurchased.Raise();
 }
 

@@ -1,17 +1,16 @@
 #include "game/player/InteractionController.hpp"
 
 #include "game/ads/AdsManager.hpp"
-#include "game/boxes/Box.hpp"
-#include "game/boxes/Storage.hpp"
-#include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
-#include "game/player/Interaction.hpp"
+#include "game/core/Feedback.hpp"
+#include "game/core/IBoxRack.hpp"
+#include "game/core/IPackedBox.hpp"
 #include "game/core/Layers.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/core/StoreLayout.hpp"
+#include "game/core/signals/PriceScreenReturned.hpp"
 #include "game/core/signals/PriceSet.hpp"
-#include "game/shelves/DisplaySlot.hpp"
-#include "game/shelves/Product.hpp"
-#include "game/shelves/SlotPricer.hpp"
+#include "game/player/Interaction.hpp"
+#include "game/store/PriceController.hpp"
 #include "platform/Scene.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/physics/Collider.hpp"
@@ -113,15 +112,16 @@ InteractionController::Pick InteractionController::PickAlong(const Ray& ray) con
     // A box kept on a rack (by a trigger, inside the rack's body and behind its slots) is what
     // the player aims at, not the rack around it. Items on a display stay behind the display.
     const GameObject& piece = Root(hit->collider->Object());
-    if (piece.GetComponent<Storage>() == nullptr) {
+    if (piece.GetComponent<IBoxRack>() == nullptr) {
         return pick; // only a rack keeps boxes inside it: no second ray for anything else
     }
     for (const RaycastHit& further : world->RaycastAll(ray, raycastDistance, interactableLayer, true)) {
         bool throughParent = false;
-        auto* box = dynamic_cast<Box*>(InteractableOn(*further.collider, throughParent));
-        if (box != nullptr && box != pick.interactable && box->CurrentStorageSlot() != nullptr &&
-            &Root(box->Object()) == &piece) {
-            return {box, further.collider, throughParent};
+        IInteractable* found = InteractableOn(*further.collider, throughParent);
+        const auto* box = dynamic_cast<const IPackedBox*>(found);
+        if (box != nullptr && found != pick.interactable && box->InRackSlot() &&
+            &Root(found->InteractableObject()) == &piece) {
+            return {found, further.collider, throughParent};
         }
     }
     return pick;
@@ -380,8 +380,8 @@ void InteractionController::Interact(InteractType interactType) {
 }
 
 bool InteractionController::GiftBoxAdShown(IInteractable& used) const {
-    const auto* box = dynamic_cast<const Box*>(&used);
-    if (used.GetInteractionType() != InteractionType::Box || box == nullptr || !box->GiftBox()) {
+    const auto* box = dynamic_cast<const IPackedBox*>(&used);
+    if (used.GetInteractionType() != InteractionType::Box || box == nullptr || !box->IsGift()) {
         return true;
     }
     // A gift is claimed by watching an ad; the box is taken at once, not when the ad ends.
@@ -389,9 +389,7 @@ bool InteractionController::GiftBoxAdShown(IInteractable& used) const {
     if (ads != nullptr && ads->ShowRewardedAd([] {})) {
         return true;
     }
-    if (NotificationController* notes = NotificationController::Instance()) {
-        notes->DisplayMessage(kAdNotReadyText, MessageColors::Red);
-    }
+    Toast(GetScene(), kAdNotReadyText, MessageColors::Red);
     return false;
 }
 
@@ -430,7 +428,8 @@ void InteractionController::FindLookedAtDisplaySlot() {
     const bool furniture =
         interactable_ != nullptr && interactable_->GetInteractionType() == InteractionType::Furniture;
     const Transform* piece = furniture ? &interactable_->InteractableObject().GetTransform() : nullptr;
-    if (piece == nullptr || (displaySlot_ != nullptr && !displaySlot_->GetTransform().IsChildOf(*piece))) {
+    if (piece == nullptr ||
+        (displaySlot_ != nullptr && !displaySlot_->SlotObject().GetTransform().IsChildOf(*piece))) {
         if (displaySlot_ != nullptr) {
             SetDisplaySlot(nullptr);
         }
@@ -448,21 +447,21 @@ void InteractionController::FindLookedAtDisplaySlot() {
     if (!hit || hit->collider == lastDisplaySlot_) {
         return;
     }
-    auto* slot = hit->object->GetComponent<DisplaySlot>();
+    auto* slot = hit->object->GetComponent<IShelfSlot>();
     // Only the looked-at piece's own slots: never one of a display hidden behind it.
-    if (slot == nullptr || !slot->GetTransform().IsChildOf(*piece)) {
+    if (slot == nullptr || !slot->SlotObject().GetTransform().IsChildOf(*piece)) {
         return;
     }
     lastDisplaySlot_ = hit->collider;
     SetDisplaySlot(slot);
 }
 
-void InteractionController::SetDisplaySlot(DisplaySlot* slot) {
+void InteractionController::SetDisplaySlot(IShelfSlot* slot) {
     if (displaySlot_ != nullptr && DisplaySlotStillExists()) {
-        displaySlot_->StopInteraction(dynamic_cast<const Product*>(interactable_));
+        displaySlot_->StopPriceInteraction(interactable_);
     }
     displaySlot_ = slot;
-    displaySlotObjectId_ = slot != nullptr ? slot->Object().Id() : 0;
+    displaySlotObjectId_ = slot != nullptr ? slot->SlotObject().Id() : 0;
     if (slot == nullptr) {
         lastDisplaySlot_ = nullptr;
         OnDisplaySlotInteractionEnded.Raise();
@@ -481,20 +480,12 @@ bool InteractionController::IsPersonalDisplay() const {
 }
 
 bool InteractionController::CanTakeFromDisplaySlot() const {
-    if (displaySlot_ == nullptr || displaySlot_->IsEmpty()) {
-        return false;
-    }
-    const Product* front = displaySlot_->GetActualProduct();
-    return front != nullptr && front->CanInteract();
+    return displaySlot_ != nullptr && displaySlot_->CanTakeItem();
 }
 
 bool InteractionController::CanTakeProductFromBox() const {
-    const auto* box = dynamic_cast<const Box*>(interactable_);
-    if (box == nullptr || !box->IsOpen() || box->IsEmpty()) {
-        return false;
-    }
-    const Product* front = box->GetActualProduct();
-    return front != nullptr && front->CanInteract();
+    const auto* box = dynamic_cast<const IPackedBox*>(interactable_);
+    return box != nullptr && box->CanTakeItem();
 }
 
 bool InteractionController::CanHoldSingleProducts() const {
@@ -502,7 +493,7 @@ bool InteractionController::CanHoldSingleProducts() const {
 }
 
 void InteractionController::SetPrice() {
-    DisplaySlot* slot = displaySlot_;
+    IShelfSlot* slot = displaySlot_;
     if (slot == nullptr || inInteraction_ || !DisplaySlotStillExists()) {
         return;
     }
@@ -511,9 +502,8 @@ void InteractionController::SetPrice() {
         OnDisplaySlotInteractionEnded.Raise();
         return;
     }
-    slot->StopInteraction();
-    SlotPricer* prices = SlotPricer::Instance();
-    if (prices != nullptr && prices->SetPrice(*slot)) {
+    slot->StopPriceInteraction(nullptr);
+    if (slot->OpenPriceScreen()) {
         settingPrice_ = true;
         SetInInteraction(true);
         OnDisplaySlotSetPrice.Raise();
@@ -524,9 +514,8 @@ void InteractionController::SetPrice() {
 }
 
 void InteractionController::Return() {
-    if (SlotPricer* prices = SlotPricer::Instance()) {
-        prices->Return();
-    }
+    // The pricer (with the displays, above this folder) closes its screen.
+    GetScene().Signals().Raise(PriceScreenReturned{});
     settingPrice_ = false;
     displaySlot_ = nullptr;
     displaySlotObjectId_ = 0;
@@ -539,11 +528,11 @@ void InteractionController::TakeProduct() {
     if (inInteraction_ || !CanHoldSingleProducts()) {
         return;
     }
-    Product* product = nullptr;
+    IInteractable* product = nullptr;
     if (displaySlot_ != nullptr && DisplaySlotStillExists()) {
-        product = displaySlot_->RemoveProduct();
-    } else if (auto* box = dynamic_cast<Box*>(interactable_)) {
-        product = box->RemoveProduct();
+        product = displaySlot_->TakeItem();
+    } else if (auto* box = dynamic_cast<IPackedBox*>(interactable_)) {
+        product = box->TakeItem();
     }
     if (product == nullptr) {
         return;

@@ -2,6 +2,7 @@
 
 #include "game/core/IAnimatable.hpp"
 #include "game/core/IInteractable.hpp"
+#include "game/core/IShelfSlot.hpp"
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"
@@ -16,7 +17,6 @@ namespace qm {
 class Camera;
 class Collider;
 class TouchInput;
-class DisplaySlot;
 class Interaction;
 struct Ray;
 
@@ -58,10 +58,10 @@ public:
     // The take button: a product out of the looked-at slot (or box) into the hand, which starts
     // the single-product mode.
     void TakeProduct();
-    void SetDisplaySlot(DisplaySlot* slot);
+    void SetDisplaySlot(IShelfSlot* slot);
 
     IInteractable* GetInteractableObject() const { return interactable_; }
-    DisplaySlot* GetDisplaySlot() const { return displaySlot_; }
+    IShelfSlot* GetDisplaySlot() const { return displaySlot_; }
     bool IsPersonalDisplay() const;
     bool CanTakeFromDisplaySlot() const;
     bool CanTakeProductFromBox() const;
@@ -130,7 +130,7 @@ private:
     int trackedFinger_ = -1;
     glm::vec2 trackedDownAt_{0.0f};
     bool trackedLooks_ = false; // the tracked finger moved past the slop
-    DisplaySlot* displaySlot_ = nullptr;
+    IShelfSlot* displaySlot_ = nullptr;
     std::uint64_t displaySlotObjectId_ = 0;
     const Collider* lastDisplaySlot_ = nullptr;
     bool settingPrice_ = false;

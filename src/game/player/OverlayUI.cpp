@@ -1,9 +1,8 @@
 #include "game/player/OverlayUI.hpp"
 
-#include "game/computer/Computer.hpp"
-#include "game/computer/ComputerManager.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/ScreenStyle.hpp"
-#include "game/feedback/SoundController.hpp"
+#include "game/player/IComputerShortcut.hpp"
 #include "game/player/InputScheme.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/MovementUI.hpp"
@@ -103,8 +102,8 @@ void OverlayUI::Update(float /*dt*/) {
         crosshair_->SetActive(walking);
     }
     // Computers come and go with the furniture; the button follows whether one stands.
-    const ComputerManager* computers = ComputerManager::Instance();
-    const bool hasComputer = computers != nullptr && computers->GetAvailableComputer() != nullptr;
+    const IComputerShortcut* computers = IComputerShortcut::Instance();
+    const bool hasComputer = computers != nullptr && computers->ShortcutComputer() != nullptr;
     if (computerStoreButton_->ActiveSelf() != hasComputer) {
         computerStoreButton_->SetActive(hasComputer);
     }
@@ -135,8 +134,8 @@ void OverlayUI::SetSettingsScreen(Widget* settingsScreen) {
 }
 
 void OverlayUI::OpenComputerStore() {
-    const ComputerManager* computers = ComputerManager::Instance();
-    if (Computer* computer = computers != nullptr ? computers->GetAvailableComputer() : nullptr) {
+    const IComputerShortcut* computers = IComputerShortcut::Instance();
+    if (IInteractable* computer = computers != nullptr ? computers->ShortcutComputer() : nullptr) {
         UseAtOnce(*computer);
     }
 }
@@ -152,9 +151,7 @@ void OverlayUI::OpenSettings() {
         return;
     }
     settingsScreen_->SetActive(true);
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(AudioName::ButtonClick);
-    }
+    Cue(GetScene(), AudioName::ButtonClick);
 }
 
 void OverlayUI::HideTopLeft() {

@@ -1,9 +1,8 @@
 #include "game/sections/SectionPurchase.hpp"
 
-#include "game/customers/NavmeshManager.hpp"
+#include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/feedback/NotificationController.hpp"
-#include "game/feedback/SoundController.hpp"
+#include "game/furniture/NavmeshManager.hpp"
 #include "game/sections/SectionController.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/SaveController.hpp"
@@ -12,13 +11,10 @@
 namespace qm {
 
 namespace {
-void Say(const char* text, const glm::vec4& color, AudioName cue) {
-    if (auto* notes = NotificationController::Instance()) {
-        notes->DisplayMessage(text, color);
-    }
-    if (auto* sound = SoundController::Instance()) {
-        sound->PlayAudioClip(cue);
-    }
+// The store's controllers live in the scene the purchase is made in.
+void Say(Scene& scene, const char* text, const glm::vec4& color, AudioName cue) {
+    Toast(scene, text, color);
+    Cue(scene, cue);
 }
 } // namespace
 
@@ -30,7 +26,7 @@ bool SectionPurchaseAllowed(int requiredStoreLevel, bool owned, bool prerequisit
 bool PayForSection(float cost) {
     MoneyController& money = *MoneyController::Instance();
     if (!money.HasMoney(cost)) {
-        Say(SectionController::kNotEnoughCashText, MessageColors::Red, AudioName::Error);
+        Say(money.GetScene(), SectionController::kNotEnoughCashText, MessageColors::Red, AudioName::Error);
         return false;
     }
     money.UpdateMoney(-cost);
@@ -42,8 +38,9 @@ void AnnounceSectionOpened() {
     if (auto* navmesh = NavmeshManager::Instance()) {
         navmesh->BuildNavMeshLater();
     }
-    SaveController::Instance()->Save();
-    Say(SectionController::kSectionOpenedText, MessageColors::Green, AudioName::Purchase);
+    SaveController& save = *SaveController::Instance();
+    save.Save();
+    Say(save.GetScene(), SectionController::kSectionOpenedText, MessageColors::Green, AudioName::Purchase);
 }
 
 } // namespace qm

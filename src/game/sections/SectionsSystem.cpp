@@ -2,13 +2,13 @@
 
 #include "game/computer/ManageTabUI.hpp"
 #include "game/computer/ScrollPanel.hpp"
-#include "game/scene/StoreGeometry.hpp"
 #include "game/sections/SectionController.hpp"
 #include "game/sections/SectionPurchaseSingleUI.hpp"
 #include "game/sections/SectionToggle.hpp"
 #include "game/sections/StorageSectionController.hpp"
 #include "game/sections/StorageSectionPurchaseSingleUI.hpp"
 #include "game/store/Catalog.hpp"
+#include "game/store/StoreGeometry.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Image.hpp"
 

@@ -6,7 +6,9 @@
 #include "game/shelves/PriceTag.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/shelves/ProductTemplates.hpp"
+#include "game/shelves/SlotPricer.hpp"
 #include "game/store/IDManager.hpp"
+#include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
@@ -320,6 +322,27 @@ void DisplaySlot::StopInteraction(const Product* aimedAt) const {
             item->StopInteraction();
         }
     }
+}
+
+void DisplaySlot::StopPriceInteraction(const IInteractable* aimedAt) const {
+    StopInteraction(dynamic_cast<const Product*>(aimedAt));
+}
+
+bool DisplaySlot::OpenPriceScreen() {
+    SlotPricer* prices = SlotPricer::Instance();
+    return prices != nullptr && prices->SetPrice(*this);
+}
+
+bool DisplaySlot::CanTakeItem() const {
+    if (IsEmpty()) {
+        return false;
+    }
+    const Product* front = GetActualProduct();
+    return front != nullptr && front->CanInteract();
+}
+
+IInteractable* DisplaySlot::TakeItem() {
+    return RemoveProduct();
 }
 
 void DisplaySlot::Clear() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/IShelfSlot.hpp"
 #include "game/store/CatalogEnums.hpp"
 #include "game/store/DisplayProductQuantity.hpp"
 #include "platform/Component.hpp"
@@ -21,7 +22,7 @@ struct ProductSO;
 
 // One place of a display for items of a single product, laid out on the product's display
 // grid. Place i of the slot's record and of its item array describe the same item.
-class DisplaySlot : public Component {
+class DisplaySlot : public Component, public IShelfSlot {
 public:
     static constexpr glm::vec4 kFitsColor{0.0f, 1.0f, 0.0f, 1.0f};
     static constexpr glm::vec4 kRefusedColor{1.0f, 0.0f, 0.0f, 1.0f};
@@ -50,7 +51,7 @@ public:
     int GetRandomOccupiedSlot() const;
     int GetIndexFromProduct(const Product& product) const;
     int GetProductCount() const { return displayProductQuantity_->Quantity(); }
-    bool IsEmpty() const { return GetProductCount() == 0; }
+    bool IsEmpty() const override { return GetProductCount() == 0; }
     bool IsFull() const;
     // The first item in place order, for the kind flags of the slot's items.
     Product* GetActualProduct() const;
@@ -60,7 +61,7 @@ public:
     Display* GetDisplay() const { return display_; }
     FurnitureType GetFurnitureType() const;
     Furniture* GetFurniture() const;
-    bool PersonalDisplay() const;
+    bool PersonalDisplay() const override;
     bool IsAvailable() const;
     // Where customers and restockers stand to use the slot.
     glm::vec3 DisplayPosition() const;
@@ -85,9 +86,16 @@ public:
     // or of the same product), red otherwise. An empty box has heldProductID -1.
     void StartBoxInteraction(BoxSize heldBoxSize, int heldProductID) const;
     // The player aims at the slot with free hands, to set its price.
-    void StartPriceInteraction() const;
+    void StartPriceInteraction() const override;
     // Lights go off, except on the item the player is aiming at.
     void StopInteraction(const Product* aimedAt = nullptr) const;
+
+    // IShelfSlot
+    GameObject& SlotObject() const override { return Object(); }
+    void StopPriceInteraction(const IInteractable* aimedAt) const override;
+    bool OpenPriceScreen() override;
+    bool CanTakeItem() const override;
+    IInteractable* TakeItem() override;
     // The display is thrown away: its items go back to the pool and the slot forgets its product.
     void Clear();
 

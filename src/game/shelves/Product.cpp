@@ -4,6 +4,7 @@
 #include "game/store/CatalogLoader.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/GameObject.hpp"
+#include "platform/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/visual/MeshRenderer.hpp"
 
@@ -44,6 +45,10 @@ void Product::EnableColliders() {
     if (productCollider_ != nullptr) {
         productCollider_->SetEnabled(true);
     }
+}
+
+void Product::Bin() {
+    GetScene().Pool().Give(Object());
 }
 
 void Product::DisableColliders() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/IBinnable.hpp"
 #include "game/core/IInteractable.hpp"
 #include "platform/Component.hpp"
 
@@ -15,7 +16,7 @@ struct ProductSO;
 // One physical item of a product, wherever it is: in a box, on a display, in the hand or on the
 // counter. Item templates are shared by every product drawn alike, so the product is given to
 // the item each time it is taken from the pool, and its look follows the product.
-class Product : public Component, public IInteractable {
+class Product : public Component, public IInteractable, public IBinnable {
 public:
     static constexpr glm::vec4 kHighlightColor{0.0f, 1.0f, 0.0f, 1.0f};
     static constexpr const char* kInteractionText = "Tap to pick up";
@@ -58,6 +59,12 @@ public:
     std::string GetInteractionText() const override { return kInteractionText; }
     InteractType GetInteractType() const override { return InteractType::Tap; }
     GameObject& InteractableObject() override { return Object(); }
+
+    // IBinnable: a binned card is gone for good, it does not go back to the collection.
+    GameObject& BinnedObject() override { return Object(); }
+    int ItemsBinned() const override { return 1; }
+    void LeaveWorld() override { DisableColliders(); }
+    void Bin() override;
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
+#include "game/core/signals/PriceScreenReturned.hpp"
 #include "game/core/signals/PriceSet.hpp"
 #include "game/shelves/DisplayManager.hpp"
 #include "game/shelves/DisplaySlot.hpp"
@@ -130,6 +131,12 @@ void SlotPricer::ConfirmPrice() {
         displays->RefreshPriceTags(productID);
     }
     PlayCue(false);
+}
+
+void SlotPricer::Awake() {
+    // The dispatcher, below this folder, says when the player leaves the screen.
+    returned_ =
+        GetScene().Signals().On<PriceScreenReturned>([this](const PriceScreenReturned&) { Return(); });
 }
 
 void SlotPricer::Return() {

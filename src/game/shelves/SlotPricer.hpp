@@ -91,6 +91,9 @@ public:
     Event<> OnScreenChanged; // any shown text, colour or panel changed
     Event<> OnTerminalShown; // the keypad opens (the screen slides it in)
 
+protected:
+    void Awake() override;
+
 private:
     static PricingTarget TargetOf(const DisplaySlot& displaySlot);
     CardRarity TargetRarity() const { return target_.isCard ? target_.rarity : CardRarity::Basic; }
@@ -110,6 +113,7 @@ private:
     float currentMaxIndicator_ = 0.0f;
     glm::vec4 indicatorColor_{1.0f};
     glm::vec4 profitColor_{1.0f};
+    Subscription returned_;
     std::string profitText_;
     std::string priceText_;
     std::string countText_;

@@ -1,14 +1,21 @@
 #include "game/statistics/DailyStatisticsManager.hpp"
 
+#include "game/core/signals/CustomerCheckedOut.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/sections/SectionController.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/SaveController.hpp"
+#include "platform/Scene.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 namespace qm {
+
+void DailyStatisticsManager::Awake() {
+    customerCheckedOut_ =
+        GetScene().Signals().On<CustomerCheckedOut>([this](const CustomerCheckedOut&) { AddCustomer(); });
+}
 
 void DailyStatisticsManager::Start() {
     MoneyController& money = *MoneyController::Instance();
@@ -19,6 +26,7 @@ void DailyStatisticsManager::Start() {
 
 void DailyStatisticsManager::OnDestroy() {
     moneyUpdated_.Reset();
+    customerCheckedOut_.Reset();
 }
 
 void DailyStatisticsManager::MoneyController_OnMoneyUpdated(float change) {

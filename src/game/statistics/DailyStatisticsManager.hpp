@@ -41,6 +41,8 @@ public:
     static int CurrentDay();
 
 protected:
+    // Awake rather than Start: a sale finished before the first frame still counts.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -57,6 +59,7 @@ private:
     float balance_ = 0.0f;
     float refund_ = 0.0f;
     Subscription moneyUpdated_;
+    Subscription customerCheckedOut_;
 };
 
 } // namespace qm

@@ -77,7 +77,7 @@ TEST_F(CheckoutServiceTest, AShopperFromTheFloorIsServedAndPaysForWhatItTook) {
                    static_cast<int>(Counter().Products().size()) == Counter().ProductCount();
         },
         240.0f));
-    Customer* shopper = Counter().GetCurrentCustomer();
+    auto* shopper = dynamic_cast<Customer*>(Counter().GetCurrentCustomer());
     EXPECT_EQ(slot.GetProductCount(), 2 - static_cast<int>(Counter().Products().size()));
     game.RunFor(1.0f);
     float owed = 0.0f;

@@ -1,5 +1,5 @@
 #include "game/customers/CustomerTesting.hpp"
-#include "game/customers/NavmeshManager.hpp"
+#include "game/furniture/NavmeshManager.hpp"
 #include "platform/animation/Animator.hpp"
 
 #include <algorithm>

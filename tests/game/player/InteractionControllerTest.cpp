@@ -194,7 +194,7 @@ TEST_F(InteractionControllerTest, APriceSetAtTheLookedAtSlotReachesItsPriceTag) 
     PriceUI& priceScreen = *game.GetScene().FindComponent<PriceUI>();
     priceScreen.PriceSlider().SetValue(4.0f);
     // The confirm forgets the slot at once; the press's next frame may find it again.
-    const DisplaySlot* heldAtEnd = &slot;
+    const IShelfSlot* heldAtEnd = &slot;
     Subscription ended =
         dispatcher.OnDisplaySlotInteractionEnded.Subscribe([&] { heldAtEnd = dispatcher.GetDisplaySlot(); });
     ASSERT_TRUE(game.Press(priceScreen.ConfirmButton()));

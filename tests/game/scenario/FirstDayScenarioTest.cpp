@@ -1,6 +1,6 @@
 #include "game/customers/CustomerController.hpp"
-#include "game/customers/NavmeshManager.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
+#include "game/furniture/NavmeshManager.hpp"
 #include "game/scenario/ShopKeeper.hpp"
 #include "game/sections/SectionController.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"
@@ -412,7 +412,7 @@ protected:
         ASSERT_TRUE(game.RunUntil([] { return ShopKeeper::GoodsLaidOut(ShopKeeper::Counter()); }, 120.0f))
             << "a shopper comes";
         game.RunFor(Checkout::kProductFlight + 0.1f);
-        shopper = ShopKeeper::Counter().GetCurrentCustomer();
+        shopper = dynamic_cast<Customer*>(ShopKeeper::Counter().GetCurrentCustomer());
         owed = 0.0f;
         for (const Product* item : ShopKeeper::Counter().Products()) {
             owed = round2(owed + item->CustomerPurchasePrice());

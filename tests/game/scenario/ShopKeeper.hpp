@@ -109,7 +109,7 @@ public:
 
     // Every item of the customer at the counter has landed there.
     static bool GoodsLaidOut(const Checkout& counter) {
-        const Customer* customer = counter.GetCurrentCustomer();
+        const auto* customer = dynamic_cast<const Customer*>(counter.GetCurrentCustomer());
         return customer != nullptr && counter.ProductCount() > 0 && !counter.Products().empty() &&
                counter.Products().size() == customer->PurchaseList().size();
     }

@@ -1,12 +1,12 @@
 #include "game/sections/SectionController.hpp"
 
-#include "game/customers/NavmeshManager.hpp"
 #include "game/core/MessageColors.hpp"
-#include "game/scene/StoreGeometry.hpp"
+#include "game/furniture/NavmeshManager.hpp"
 #include "game/sections/SectionsTesting.hpp"
 #include "game/sections/StorageSectionController.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/SaveController.hpp"
+#include "game/store/StoreGeometry.hpp"
 #include "platform/navigation/NavigationWorld.hpp"
 #include "support/TestScene.hpp"
 

@@ -1,4 +1,4 @@
-#include "game/customers/NavmeshManager.hpp"
+#include "game/furniture/NavmeshManager.hpp"
 
 #include "game/furniture/FurnitureTesting.hpp"
 #include "platform/navigation/NavigationWorld.hpp"

@@ -1,4 +1,4 @@
-#include "game/scene/StoreGeometry.hpp"
+#include "game/store/StoreGeometry.hpp"
 
 #include "game/core/Layers.hpp"
 #include "platform/physics/PhysicsWorld.hpp"

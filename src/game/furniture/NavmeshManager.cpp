@@ -1,8 +1,8 @@
-#include "game/customers/NavmeshManager.hpp"
+#include "game/furniture/NavmeshManager.hpp"
 
+#include "game/core/Layers.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
-#include "game/core/Layers.hpp"
 #include "platform/Scene.hpp"
 #include "platform/navigation/NavigationWorld.hpp"
 #include "platform/physics/BoxCollider.hpp"
