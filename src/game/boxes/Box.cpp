@@ -3,6 +3,7 @@
 #include "game/boxes/BoxManager.hpp"
 #include "game/boxes/StorageSlot.hpp"
 #include "game/core/Layers.hpp"
+#include "game/core/signals/BoxOpened.hpp"
 #include "game/feedback/ArcFlight.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/shelves/Product.hpp"
@@ -77,6 +78,7 @@ void Box::Open() {
     SpawnProducts();
     parts_.lid->Play(ANIMATION_OPEN);
     FinishLid(parts_.lid->Length(ANIMATION_OPEN), false);
+    GetScene().Signals().Raise(BoxOpened{Object().Id()});
 }
 
 void Box::Close() {

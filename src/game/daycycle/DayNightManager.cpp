@@ -1,6 +1,7 @@
 #include "game/daycycle/DayNightManager.hpp"
 
 #include "game/core/signals/DayEnded.hpp"
+#include "game/core/signals/DayStarted.hpp"
 #include "game/core/signals/LoadingScreenClosed.hpp"
 #include "game/daycycle/StoreStatus.hpp"
 #include "game/daycycle/StoreStatusSign.hpp"
@@ -191,6 +192,7 @@ void DayNightManager::BeginMorning() {
     UpdateSun();
     CheckSky();
     OnTick.Raise();
+    GetScene().Signals().Raise(DayStarted{CurrentDay()});
 }
 
 void DayNightManager::ContinueNight() {

@@ -2,6 +2,7 @@
 
 #include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
+#include "game/core/signals/PiecePlaced.hpp"
 #include "game/furniture/PlacingMode.hpp"
 #include "game/furniture/TrashBin.hpp"
 #include "game/player/HoldController.hpp"
@@ -140,6 +141,7 @@ void FurnitureInteraction::PlaceFurniture() {
             body->SetKinematic(true);
         }
         Cue(furniture->GetScene(), AudioName::PlaceObject);
+        furniture->GetScene().Signals().Raise(PiecePlaced{furniture->FurnitureID()});
     });
     Finish();
 }

@@ -6,6 +6,7 @@
 #include "game/core/AudioName.hpp"
 #include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
+#include "game/core/signals/DeliveryArrived.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/ordering/DeliveryBannerUI.hpp"
@@ -101,6 +102,7 @@ void DeliveryController::StartLine(const OrderLine& line) {
     line->deliveryStarted = true;
     Cue(GetScene(), AudioName::Pop);
     Toast(GetScene(), kDeliveredText, MessageColors::White);
+    GetScene().Signals().Raise(DeliveryArrived{});
 }
 
 void DeliveryController::WorkOffOne(const OrderLine& line) {

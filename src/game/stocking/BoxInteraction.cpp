@@ -4,6 +4,7 @@
 #include "game/core/Feedback.hpp"
 #include "game/core/IAnimatable.hpp"
 #include "game/core/MessageColors.hpp"
+#include "game/core/signals/ItemPlaced.hpp"
 #include "game/furniture/Furniture.hpp"
 #include "game/furniture/TrashBin.hpp"
 #include "game/player/HoldController.hpp"
@@ -238,6 +239,7 @@ void BoxInteraction::PlaceOnDisplay(Box& box, DisplaySlot& slot) {
     }
     Cue(GetScene(), AudioName::PlaceProduct);
     OnProductPlaced.Raise();
+    GetScene().Signals().Raise(ItemPlaced{slot.GetDisplayProductQuantity()->productID});
 }
 
 void BoxInteraction::PlaceOnStorage(Box& box, StorageSlot& slot) {

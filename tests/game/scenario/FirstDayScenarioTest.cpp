@@ -1,3 +1,7 @@
+#include "game/core/signals/CustomerCheckedOut.hpp"
+#include "game/core/signals/DayEnded.hpp"
+#include "game/core/signals/DayStarted.hpp"
+#include "game/core/signals/PriceSet.hpp"
 #include "game/customers/CustomerController.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/furniture/NavmeshManager.hpp"
@@ -67,6 +71,8 @@ struct Day {
     int morningDay = -1;
     float savedMoney = 0.0f;
     int savedDay = -1;
+    // What the store told its listeners (objectives, the tutorial) as the day went, in order.
+    std::vector<std::string> signals;
 };
 
 class FirstDay {
@@ -75,6 +81,7 @@ public:
 
     Day Play() {
         keeper_.PastLoading();
+        Listen();
         Opening();
         Trading();
         Settling();
@@ -89,6 +96,19 @@ private:
     }
 
     DaySummaryUI& Summary() { return *game_.GetScene().FindComponent<DaySummaryUI>(); }
+
+    void Listen() {
+        SignalHub& hub = game_.GetScene().Signals();
+        std::vector<std::string>& log = day_.signals;
+        heardSignals_.push_back(hub.On<PriceSet>(
+            [&log](const PriceSet& p) { log.push_back("price " + std::to_string(p.productID)); }));
+        heardSignals_.push_back(
+            hub.On<CustomerCheckedOut>([&log](const CustomerCheckedOut&) { log.push_back("checkout"); }));
+        heardSignals_.push_back(hub.On<DayEnded>(
+            [&log](const DayEnded& d) { log.push_back("day ended " + std::to_string(d.nextDay)); }));
+        heardSignals_.push_back(hub.On<DayStarted>(
+            [&log](const DayStarted& d) { log.push_back("day started " + std::to_string(d.day)); }));
+    }
     static CustomerController& Flow() { return *CustomerController::Instance(); }
 
     void Opening() {
@@ -299,6 +319,7 @@ private:
     std::set<Customer*> queued_;
     std::array<Checkout*, 2> counters_{};
     std::map<Customer*, Subscription> heard_;
+    std::vector<Subscription> heardSignals_;
     Subscription levelled_;
 };
 
@@ -372,6 +393,17 @@ TEST(FirstDayScenarioTest, AWholeFirstDayFromOpeningTheSignToTheNextMorning) {
     EXPECT_EQ(day.morningDay, 1);
     EXPECT_FLOAT_EQ(day.savedMoney, day.settledMoney);
     EXPECT_EQ(day.savedDay, 1);
+
+    // The signals a progress rule would count: both prices first, one checkout a sale (the last
+    // customers may pay after 21:00 has ended the day), one day's end, and the next morning last.
+    const std::vector<std::string>& heard = day.signals;
+    ASSERT_GE(heard.size(), 4u);
+    EXPECT_EQ(heard[0], "price " + std::to_string(kSleeves));
+    EXPECT_EQ(heard[1], "price " + std::to_string(kBoosters));
+    EXPECT_EQ(static_cast<std::size_t>(std::count(heard.begin(), heard.end(), "checkout")), day.sales.size());
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "day ended 1"), 1);
+    EXPECT_EQ(heard.back(), "day started 1");
+    EXPECT_EQ(heard.size(), day.sales.size() + 4) << "nothing else was heard";
 }
 
 TEST(FirstDayScenarioTest, TheSameSeedGivesTheSameDay) {
