@@ -10,7 +10,6 @@
 #include "game/core/signals/CustomerCheckedOut.hpp"
 #include "game/daycycle/StoreStatus.hpp"
 #include "game/feedback/ArcFlight.hpp"
-#include "game/feedback/SoundController.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/PlayerController.hpp"
 #include "game/shelves/Product.hpp"
@@ -360,10 +359,8 @@ void Checkout::GiveCoinChange(Coin coin) {
 }
 
 void Checkout::GiveMoney(Money& money) {
-    // Heard from the note or coin itself as it slides across (a cue signal has no such form).
-    if (SoundController* sound = SoundController::Instance()) {
-        sound->PlayAudioClip3D(money.GetAudioName(), money.Object());
-    }
+    // Heard from the note or coin itself as it slides across.
+    CueFollowing(GetScene(), money.GetAudioName(), money.Object());
     Random& looks = GetScene().LooksRand();
     const glm::vec3 scatter(looks.Range(-kChangeScatter, kChangeScatter),
                             kChangeLayer * static_cast<float>(moneyStack_.size()),
