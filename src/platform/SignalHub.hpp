@@ -27,16 +27,15 @@ public:
 
     template <typename S>
     void Raise(const S& signal) const {
-        auto it = channels_.find(std::type_index(typeid(S)));
-        if (it != channels_.end()) {
-            static_cast<const Holder<S>&>(*it->second).event.Raise(signal);
+        if (const Event<const S&>* event = Find<S>()) {
+            event->Raise(signal);
         }
     }
 
     template <typename S>
     std::size_t HandlerCount() const {
-        auto it = channels_.find(std::type_index(typeid(S)));
-        return it == channels_.end() ? 0 : static_cast<const Holder<S>&>(*it->second).event.HandlerCount();
+        const Event<const S&>* event = Find<S>();
+        return event == nullptr ? 0 : event->HandlerCount();
     }
 
 private:
@@ -47,6 +46,13 @@ private:
     struct Holder final : HolderBase {
         Event<const S&> event;
     };
+
+    // Null until someone has subscribed to S: a signal nobody listens to costs one lookup.
+    template <typename S>
+    const Event<const S&>* Find() const {
+        auto it = channels_.find(std::type_index(typeid(S)));
+        return it == channels_.end() ? nullptr : &static_cast<const Holder<S>&>(*it->second).event;
+    }
 
     template <typename S>
     Event<const S&>& Channel() {
