@@ -32,7 +32,6 @@ private:
     static std::optional<glm::vec2> LookPlace(const Canvas& canvas);
 
     bool stickDown_ = false;
-    bool stickPushing_ = false;
     glm::vec2 stickBase_{0.0f};
     bool lookDown_ = false;
     glm::vec2 lookStart_{0.0f};
