@@ -1,7 +1,10 @@
 #include "game/shelves/Product.hpp"
 
+#include "game/cards/Card.hpp"
+#include "game/cards/CardPack.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/store/CatalogLoader.hpp"
+#include "game/store/IDManager.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
@@ -29,6 +32,23 @@ void Product::SetProductSO(const ProductSO& productSO) {
     }
     if (productCollider_ != nullptr) {
         productCollider_->SetSize(productSO.size);
+    }
+    DressCardParts(productSO);
+}
+
+// A pack knows what it draws and a card which card it shows, from the product they were made as.
+void Product::DressCardParts(const ProductSO& productSO) {
+    if (auto* pack = Object().GetComponent<CardPack>(); pack != nullptr && productSO.packType.has_value()) {
+        pack->Set(productSO.packElement, *productSO.packType);
+    }
+    auto* card = Object().GetComponent<Card>();
+    if (card == nullptr || productSO.cardID == -1) {
+        return;
+    }
+    if (const IDManager* ids = IDManager::Instance(); ids != nullptr) {
+        if (const CardSO* cardSO = ids->GetCardFromID(productSO.cardID); cardSO != nullptr) {
+            card->SetCardSO(*cardSO);
+        }
     }
 }
 

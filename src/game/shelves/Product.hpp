@@ -74,6 +74,7 @@ protected:
 
 private:
     static int CountHeldProducts();
+    void DressCardParts(const ProductSO& productSO);
 
     const ProductSO* productSO_ = nullptr;
     MeshRenderer* outline_ = nullptr;

@@ -1,5 +1,8 @@
 #include "game/shelves/ProductTemplates.hpp"
 
+#include "game/cards/BundleBox.hpp"
+#include "game/cards/Card.hpp"
+#include "game/cards/CardPack.hpp"
 #include "game/core/Layers.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/store/Catalog.hpp"
@@ -34,11 +37,19 @@ ItemLook LookOf(const std::string& templateName) {
     return {"", {0.0f, 0.06f, 0.0f}, {0.0f, 0.0f, 0.0f}};
 }
 
-void BuildItem(GameObject& item, const ItemLook& look) {
+void BuildItem(GameObject& item, const std::string& templateName, const ItemLook& look) {
     item.SetLayer(Layers::Product);
     auto& renderer = item.AddComponent<MeshRenderer>(MeshShape::Box, glm::vec3(0.1f));
     renderer.SetTexture(look.texture);
     item.AddComponent<BoxCollider>(glm::vec3(0.1f));
+    // The card parts come before the product, which dresses them when it is given its record.
+    if (templateName == "Card") {
+        item.AddComponent<Card>();
+    } else if (templateName == "CardPack") {
+        item.AddComponent<CardPack>();
+    } else if (templateName == "BundleBox") {
+        item.AddComponent<BundleBox>();
+    }
     item.AddComponent<Product>().SetHoldPose(look.holdPosition, look.holdRotation);
 }
 
@@ -51,7 +62,7 @@ void RegisterProductTemplates(Scene& scene, const Catalog& catalog) {
     }
     for (const std::string& name : names) {
         const ItemLook look = LookOf(name);
-        scene.Templates().Register(name, [look](GameObject& item) { BuildItem(item, look); });
+        scene.Templates().Register(name, [name, look](GameObject& item) { BuildItem(item, name, look); });
     }
 }
 
