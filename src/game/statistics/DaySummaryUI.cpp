@@ -55,7 +55,9 @@ FadeGroup& AddPanel(Canvas& canvas, const char* name, glm::vec2 size) {
 }
 } // namespace
 
-DaySummaryUI::DaySummaryUI(Canvas& canvas) : canvas_(canvas) {}
+DaySummaryUI::DaySummaryUI(Canvas& canvas, SaveController& save, MoneyController& money,
+                           DailyStatisticsManager& stats)
+    : canvas_(canvas), save_(save), money_(money), stats_(stats) {}
 
 void DaySummaryUI::Awake() {
     BuildMainScreenButtons();
@@ -168,7 +170,7 @@ void DaySummaryUI::Start() {
 
 void DaySummaryUI::Bind() {
     if (DayNightManager* clock = DayNightManager::Instance()) {
-        subscriptions_.push_back(clock->OnTick.Subscribe([this] { DayNightManager_OnTick(); }));
+        subscriptions_.push_back(clock->OnTick.Subscribe([this, clock] { DayNightManager_OnTick(*clock); }));
     }
     if (CustomerController* customers = CustomerController::Instance()) {
         subscriptions_.push_back(customers->OnAllCustomersRemoved.Subscribe(
@@ -206,8 +208,8 @@ bool DaySummaryUI::CustomersInStore() const {
     return customers != nullptr && customers->CustomerCount() > 0;
 }
 
-void DaySummaryUI::DayNightManager_OnTick() {
-    const int time = DayNightManager::Instance()->CurrentTime();
+void DaySummaryUI::DayNightManager_OnTick(const DayNightManager& clock) {
+    const int time = clock.CurrentTime();
     if (time == CustomerController::CUSTOMER_END_TIME && !CustomersInStore()) {
         PromptDaySummary();
     } else if (time == DayNightManager::STARTING_TIME && skipToMorningButton_->ActiveSelf()) {
@@ -233,7 +235,7 @@ void DaySummaryUI::PromptDaySummary() {
         return;
     }
     summaryButton_->SetActive(true);
-    ProgressionContainer& progression = SaveController::Instance()->Progression;
+    ProgressionContainer& progression = save_.Progression;
     if (!progression.IsDaySummaryOpened) {
         progression.IsDaySummaryOpened = true;
         summaryHint_->SetActive(true);
@@ -256,7 +258,7 @@ void DaySummaryUI::ShowSummary() {
     if (OverlayUI* overlay = OverlayUI::Instance()) {
         overlay->HideTopLeft();
     }
-    DailyStatisticsManager::Instance()->ComputeStatistics();
+    stats_.ComputeStatistics();
     FillTexts();
     skipToMorningMark_->SetActive(skipToMorning);
     awaitingSettlement_ = true;
@@ -270,7 +272,7 @@ void DaySummaryUI::ShowSummary() {
 }
 
 void DaySummaryUI::FillTexts() {
-    const DailyStatisticsManager& stats = *DailyStatisticsManager::Instance();
+    const DailyStatisticsManager& stats = stats_;
     const int day = DailyStatisticsManager::CurrentDay();
     dayText_->SetText(FormatText(kDayText, {day - 1}));
     customersText_->SetText(std::to_string(stats.TotalCustomers()));
@@ -298,8 +300,8 @@ void DaySummaryUI::Continue(bool shouldRefund) {
     }
     awaitingSettlement_ = false;
     panel_->SetInteractable(false);
-    DailyStatisticsManager::Instance()->UpdateBalance(shouldRefund);
-    if (MoneyController::Instance()->Money() < 0.0f) {
+    stats_.UpdateBalance(shouldRefund);
+    if (money_.Money() < 0.0f) {
         Scheduler& scheduler = GetScene().GetScheduler();
         scheduler.CancelTarget(bankruptPanel_);
         bankruptPanel_->SetInteractable(true);
@@ -349,9 +351,7 @@ void DaySummaryUI::ClearDebt(float above) {
     if (!bankruptPanel_->ActiveSelf() || !bankruptPanel_->Interactable()) {
         return;
     }
-    if (MoneyController* money = MoneyController::Instance()) {
-        money->ClearDebt(above);
-    }
+    money_.ClearDebt(above);
     // The store cannot hire staff yet, so there is nobody on the payroll to let go.
     CloseBankrupt();
     CloseSummary();
