@@ -43,7 +43,7 @@ int ProductID(const Product& item) {
 
 } // namespace
 
-void ProductInteraction::Start() {
+void ProductInteraction::Awake() {
     // The reveal of a pack opened from the hand has closed: the mode goes on or ends with it.
     revealClosed_ = GetScene().Signals().On<PackRevealClosed>([this](const PackRevealClosed&) {
         if (!opening_) {
@@ -445,7 +445,8 @@ void ProductInteraction::SpillOne(int productID, glm::vec3 at) {
 
 void ProductInteraction::ReturnProduct() {
     Product* first = FirstProduct();
-    if (first == nullptr || opening_ || !first->IsCard()) {
+    CardManager* cards = CardManager::Instance();
+    if (first == nullptr || opening_ || !first->IsCard() || cards == nullptr) {
         return; // only a card has a collection to go back to
     }
     const Card* card = first->Object().GetComponent<Card>();
@@ -455,9 +456,7 @@ void ProductInteraction::ReturnProduct() {
     Release(*first);
     first->DisableColliders();
     productList_.erase(productList_.begin());
-    if (CardManager* cards = CardManager::Instance()) {
-        cards->AddCard(cardID, rarity);
-    }
+    cards->AddCard(cardID, rarity);
     for (Product* held : productList_) {
         held->MoveForward();
     }

@@ -99,7 +99,8 @@ public:
     Event<> OnInteractionContinued;
 
 protected:
-    void Start() override;
+    // Subscribed from the first, so a reveal that closes always finds the hand listening.
+    void Awake() override;
     void Update(float dt) override;
 
 private:

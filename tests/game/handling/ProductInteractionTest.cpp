@@ -53,8 +53,13 @@ TEST_F(ProductInteractionTest, PacksAreTakenOffAShelfOneByOneUpToTheirHoldCount)
     }
     EXPECT_EQ(slot.GetProductCount(), 2);
     game.RunFor(0.4f); // the last one flies into the stack
-    for (Product* held : player.Unit().ProductList()) {
-        EXPECT_TRUE(player.InHand(*held));
+    for (int k = 0; k < 5; ++k) {
+        const Product& held = *player.Unit().ProductList().at(static_cast<std::size_t>(k));
+        EXPECT_TRUE(player.InHand(held));
+        // Each sits one stack step behind the one before it, and pushes nothing while held.
+        const glm::vec3 expected = held.PositionOffset() + held.HoldOffset() * static_cast<float>(k);
+        EXPECT_NEAR(glm::distance(held.GetTransform().LocalPosition(), expected), 0.0f, 1e-4f) << k;
+        EXPECT_FALSE(held.Object().GetComponent<BoxCollider>()->Enabled()) << k;
     }
 
     const std::size_t toasts = game.Toasts().size();
@@ -94,6 +99,7 @@ TEST_F(ProductInteractionTest, PlacingPutsTheTopItemBackAndTheLastPlacedEndsTheM
     for (const Product* item : slot.ProductArray()) {
         if (item != nullptr) {
             EXPECT_EQ(item->GetTransform().Parent(), &slot.ProductAreaTransform());
+            EXPECT_TRUE(item->Object().GetComponent<BoxCollider>()->Enabled());
         }
     }
     EXPECT_TRUE(player.Looking().TakeButton().ActiveSelf());
