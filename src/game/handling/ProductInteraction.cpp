@@ -261,7 +261,6 @@ bool ProductInteraction::TakeFrom(DisplaySlot* slot, Box* box) {
         return false; // nothing there to take
     }
     IntoHand(*item);
-    Cue(GetScene(), AudioName::Interact);
     return true;
 }
 
