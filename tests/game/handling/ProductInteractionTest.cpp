@@ -105,6 +105,28 @@ TEST_F(ProductInteractionTest, PlacingPutsTheTopItemBackAndTheLastPlacedEndsTheM
     EXPECT_TRUE(player.Looking().TakeButton().ActiveSelf());
 }
 
+TEST_F(ProductInteractionTest, AnItemHeldAloneIsLetGoOfWhenPlacedAndStandsSolidOnTheShelf) {
+    DisplaySlot& from = player.StockedShelfSlot(test::kTidewaterBox, 1);
+    DisplaySlot& to = player.StockedShelfSlot(test::kTidewaterBox, 0, 1);
+    player.TakeFrom(from);
+    ASSERT_EQ(player.Unit().ProductCount(), 1);
+    Product* item = player.Unit().FirstProduct();
+    ASSERT_EQ(HoldController::Instance()->HeldObject(), &item->Object());
+    EXPECT_FALSE(player.Ui().TakeButton().ActiveSelf()); // held alone: the hand is full already
+
+    player.Stocking().LookAt(to);
+    ASSERT_EQ(player.Unit().CurrentDisplaySlot(), &to);
+    ASSERT_TRUE(game.Press(player.Ui().PlaceButton()));
+    EXPECT_EQ(to.GetProductCount(), 1);
+    EXPECT_FALSE(HoldController::Instance()->IsHolding());
+    EXPECT_FALSE(player.Unit().InteractionEnabled());
+    const auto& collider = *item->Object().GetComponent<BoxCollider>();
+    EXPECT_TRUE(collider.Enabled());
+    EXPECT_FALSE(collider.IsTrigger());
+    game.RunFor(0.5f);
+    EXPECT_EQ(item->GetTransform().Parent(), &to.ProductAreaTransform());
+}
+
 TEST_F(ProductInteractionTest, AThrownItemFliesIntoTheBinAndIsRecycled) {
     DisplaySlot& slot = player.StockedShelfSlot(test::kTidewater, 2);
     player.TakeFrom(slot);
