@@ -124,10 +124,14 @@ void ProductInteraction::AimAt(GameObject& object) {
         // A closed box holds only its record: items go in and out of an open one.
         SetCurrentDisplaySlot(nullptr);
         SetCurrentBox(box->IsOpen() ? box : nullptr);
-    } else if (!Alive(currentDisplaySlot_) && !Alive(currentBox_)) {
+    } else {
         // Looking across the frame of a piece keeps what was aimed; a target gone is let go.
-        SetCurrentDisplaySlot(nullptr);
-        SetCurrentBox(nullptr);
+        if (!Alive(currentDisplaySlot_)) {
+            SetCurrentDisplaySlot(nullptr);
+        }
+        if (!Alive(currentBox_)) {
+            SetCurrentBox(nullptr);
+        }
     }
     SetCurrentTrashBin(object.GetComponentInParent<TrashBin>());
 }
