@@ -13,6 +13,7 @@
 #include "game/feedback/SoundBank.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/furniture/FurnitureSystem.hpp"
+#include "game/handling/HandlingSystem.hpp"
 #include "game/ordering/OrderingSystem.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/InteractionUI.hpp"
@@ -108,6 +109,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     BuildCheckoutSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildCustomerSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildStockingSystem(scene, *s.canvas);
+    BuildHandlingSystem(scene, *s.canvas);
     BuildDayCycleSystem(scene, *s.canvas, *s.catalog, s.layout, save);
     BuildOrderingSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{}, save, ids, money,
                         level, boxes);
