@@ -24,13 +24,14 @@ public:
     static constexpr const char* kMaxPriceFormat = "${0:0.00}";
     static constexpr const char* kBundleText = "Bundle";
     static constexpr const char* kLeaveText = "Leave";
-    // Slider ranges and where they start.
+    // Slider ranges and where they start: most cards worth bundling are commons of a few cents
+    // up to rarer ones of a few dollars.
     static constexpr float kCardsToBundleMin = 1.0f;
     static constexpr float kCardsToBundleMax = 100.0f;
     static constexpr float kCardsToBundleStart = 10.0f;
-    static constexpr float kMaxPriceMin = 0.1f;
-    static constexpr float kMaxPriceMax = 50.0f;
-    static constexpr float kMaxPriceStart = 5.0f;
+    static constexpr float kMaxPriceMin = 0.01f;
+    static constexpr float kMaxPriceMax = 20.0f;
+    static constexpr float kMaxPriceStart = 1.0f;
     static constexpr float kMinCardsToKeepMin = 0.0f;
     static constexpr float kMinCardsToKeepMax = 20.0f;
     static constexpr float kMinCardsToKeepStart = 1.0f;

@@ -1,6 +1,7 @@
 #include "WorkbenchTesting.hpp"
 #include "game/cards/BundleBox.hpp"
 #include "game/core/MessageColors.hpp"
+#include "game/furniture/FurnitureGenerator.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/player/MovementUI.hpp"
@@ -35,6 +36,28 @@ TEST_F(WorkbenchTest, TheStoreWorkbenchAsksForATapAndLiftsOnAHold) {
     EXPECT_EQ(bench.GetInteractType(), InteractType::Both);
     EXPECT_EQ(bench.GetInteractionText(), "Tap to bundle cards");
     EXPECT_FALSE(Screen().IsShown());
+}
+
+TEST_F(WorkbenchTest, ABoughtWorkbenchArrivesAsAWorkingBench) {
+    Furniture* delivered = FurnitureGenerator::Instance()->SpawnFurniture(kWorkbenchID, {7.0f, 0.0f, 4.0f},
+                                                                          glm::quat(1, 0, 0, 0));
+    auto* bench = dynamic_cast<Workbench*>(delivered);
+    ASSERT_NE(bench, nullptr);
+    const Workbench::Points& points = bench->GetPoints();
+    EXPECT_NE(points.viewCamera, nullptr);
+    EXPECT_NE(points.leaveTransform, nullptr);
+    EXPECT_NE(points.bundleBoxSpawnTransform, nullptr);
+    EXPECT_NE(points.bundleBoxAnimation, nullptr);
+    EXPECT_FALSE(bench->PackingShown());
+    EXPECT_FALSE(points.viewCamera->ActiveSelf());
+}
+
+TEST_F(WorkbenchTest, TheBenchIsStillABenchAfterARestart) {
+    Restart();
+    SitAtBench();
+    EXPECT_EQ(Unit().CurrentWorkbench(), &Bench());
+    EXPECT_TRUE(Bench().Object().ActiveInHierarchy());
+    EXPECT_TRUE(Bench().IsPlaced());
 }
 
 TEST_F(WorkbenchTest, ATapSitsThePlayerAtTheBenchWithItsScreenAndViewAndNoControls) {

@@ -44,18 +44,25 @@ public:
             [this](const CueRequested& c) { cues.push_back(c.cue); });
     }
 
-    Workbench& Bench() { return *game.GetScene().FindComponent<Workbench>(); }
+    // The bench last walked up to; before that, the first one made.
+    Workbench& Bench() { return bench_ != nullptr ? *bench_ : *game.GetScene().FindComponent<Workbench>(); }
     static WorkbenchInteraction& Unit() { return *WorkbenchInteraction::Instance(); }
     static WorkbenchInteractionUI& Screen() { return *WorkbenchInteractionUI::Instance(); }
     static CardManager& Cards() { return *CardManager::Instance(); }
     static InteractionController& Dispatcher() { return *InteractionController::Instance(); }
 
-    // Stands in front of the bench, looking at its top.
+    // Stands in front of the bench's place, looking at its top, and finds the bench there.
     void WalkUpToBench() {
-        const glm::vec3 at = Bench().GetTransform().Position();
-        game.Look(at + glm::vec3(0.0f, kEyeHeight, 1.3f), at + glm::vec3(0.0f, 0.7f, 0.0f));
+        game.Look(kBenchAt + glm::vec3(0.0f, kEyeHeight, 1.3f), kBenchAt + glm::vec3(0.0f, 0.7f, 0.0f));
         game.RunFor(0.2f);
-        ASSERT_EQ(Dispatcher().GetInteractableObject(), &Bench());
+        bench_ = dynamic_cast<Workbench*>(Dispatcher().GetInteractableObject());
+        ASSERT_NE(bench_, nullptr) << "no workbench in view";
+    }
+
+    // A new scene: the bench is found again where it stood.
+    void Restart() {
+        bench_ = nullptr;
+        game.Restart();
     }
 
     void SitAtBench() {
@@ -112,6 +119,7 @@ public:
     std::vector<AudioName> cues;
 
 private:
+    Workbench* bench_ = nullptr;
     Subscription cues_;
 };
 
