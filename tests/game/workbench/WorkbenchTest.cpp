@@ -5,6 +5,7 @@
 #include "game/furniture/FurnitureInteraction.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/player/MovementUI.hpp"
+#include "game/player/OverlayUI.hpp"
 #include "game/player/PlayerController.hpp"
 #include "game/shelves/Product.hpp"
 #include "game/statistics/DaySummaryUI.hpp"
@@ -67,6 +68,7 @@ TEST_F(WorkbenchTest, ATapSitsThePlayerAtTheBenchWithItsScreenAndViewAndNoContro
     EXPECT_TRUE(Bench().ViewShown());
     EXPECT_TRUE(Bench().GetPoints().viewCamera->ActiveSelf());
     EXPECT_FALSE(MovementUI::Instance()->IsShown());
+    EXPECT_FALSE(OverlayUI::Instance()->ComputerStoreButton().ActiveInHierarchy()) << "the overlay is hidden";
     EXPECT_EQ(CuesOf(AudioName::ButtonClick), 1);
     // Every control of the screen takes a press where it shows.
     for (const Widget* w : {static_cast<const Widget*>(&Screen().CardsToBundleSlider()),
@@ -98,6 +100,7 @@ TEST_F(WorkbenchTest, LeavingPutsThePlayerInFrontOfTheBenchAndGivesTheControlsBa
     EXPECT_FALSE(Screen().IsShown());
     EXPECT_FALSE(Bench().ViewShown());
     EXPECT_TRUE(MovementUI::Instance()->IsShown());
+    EXPECT_EQ(game.WhyUnreachable(OverlayUI::Instance()->ComputerStoreButton()), "");
     game.RunFor(0.1f);
     const glm::vec3 body = PlayerController::Instance()->GetTransform().Position();
     const glm::vec3 leave = Bench().LeavePosition();
@@ -105,6 +108,15 @@ TEST_F(WorkbenchTest, LeavingPutsThePlayerInFrontOfTheBenchAndGivesTheControlsBa
     EXPECT_NEAR(body.z, leave.z, 0.05f);
     // Facing the bench again, the player can sit down at once.
     EXPECT_EQ(Dispatcher().GetInteractableObject(), &Bench());
+}
+
+TEST_F(WorkbenchTest, EscapeLeavesTheBenchAsItsLeaveButtonDoes) {
+    SitAtBench();
+    EXPECT_TRUE(Dispatcher().LeaveCurrentMode());
+    EXPECT_FALSE(Unit().InteractionEnabled());
+    EXPECT_FALSE(Screen().IsShown());
+    EXPECT_FALSE(Bench().ViewShown());
+    EXPECT_TRUE(MovementUI::Instance()->IsShown());
 }
 
 TEST_F(WorkbenchTest, TheSlidersShowTheirValuesAsCountsAndAsMoney) {
