@@ -82,6 +82,7 @@ private:
     void Bind();
     void DayNightManager_OnTick();
     void CustomerController_OnAllCustomersRemoved();
+    void SetMainScreenButtonsHidden(bool hidden);
     bool CustomersInStore() const;
     void FillTexts();
     void ToggleSkipToMorning();

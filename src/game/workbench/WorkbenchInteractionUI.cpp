@@ -1,11 +1,13 @@
 #include "game/workbench/WorkbenchInteractionUI.hpp"
 
 #include "game/core/ScreenStyle.hpp"
+#include "game/core/signals/DaySummaryHidden.hpp"
 #include "game/player/MovementUI.hpp"
 #include "game/player/OverlayUI.hpp"
 #include "game/player/PlayerController.hpp"
 #include "game/workbench/WorkbenchInteraction.hpp"
 #include "platform/Format.hpp"
+#include "platform/Scene.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
@@ -24,8 +26,6 @@ constexpr float kCaptionWidth = 300.0f;
 constexpr float kSliderWidth = 400.0f;
 constexpr float kValueWidth = 160.0f;
 constexpr glm::vec2 kButtonSize{260.0f, 72.0f};
-// Faint enough to keep the bench in view, solid enough to take every press off the panel.
-constexpr glm::vec4 kCover{0.0f, 0.0f, 0.0f, 0.18f};
 constexpr glm::vec4 kCaptionColor{0.8f, 0.85f, 0.92f, 1.0f};
 
 Label& AddText(Widget& panel, const char* name, float x, float width, float y, HorizontalAlign align) {
@@ -41,9 +41,8 @@ Label& AddText(Widget& panel, const char* name, float x, float width, float y, H
 } // namespace
 
 void WorkbenchInteractionUI::Awake() {
-    root_ = &canvas_.AddChild<Image>("WorkbenchInteractionUI");
+    root_ = &canvas_.AddChild<Widget>("WorkbenchInteractionUI");
     root_->StretchToParent();
-    root_->SetColor(kCover);
     auto& panel = root_->AddChild<Image>("WorkbenchPanel");
     panel.SetAnchor({0.5f, 0.0f});
     panel.SetPivot({0.5f, 0.0f});
@@ -158,8 +157,7 @@ void WorkbenchInteractionUI::Show() {
     if (OverlayUI* overlay = OverlayUI::Instance()) {
         overlay->Hide();
     }
-    // Over every screen made after this one, the end-of-day buttons among them.
-    root_->SetAsLastSibling();
+    GetScene().Signals().Raise(DaySummaryHidden{true});
     root_->SetActive(true);
 }
 
@@ -170,6 +168,7 @@ void WorkbenchInteractionUI::Hide() {
     if (OverlayUI* overlay = OverlayUI::Instance()) {
         overlay->Show();
     }
+    GetScene().Signals().Raise(DaySummaryHidden{false});
     root_->SetActive(false);
 }
 

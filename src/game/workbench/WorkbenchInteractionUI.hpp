@@ -17,8 +17,8 @@ class Widget;
 
 // The workbench screen: three sliders (how many cards go in the box, the most a card may be
 // worth to go in, how many copies of each card stay in the collection), each with its value,
-// and the bundle and leave buttons. While the mode runs the movement layer and the top overlay
-// are hidden and a faint cover keeps the rest of the screen out of reach.
+// and the bundle and leave buttons. While the mode runs the movement layer, the top overlay and
+// the day summary's buttons are hidden.
 class WorkbenchInteractionUI : public Component, public SceneInstance<WorkbenchInteractionUI> {
 public:
     static constexpr const char* kMaxPriceFormat = "${0:0.00}";

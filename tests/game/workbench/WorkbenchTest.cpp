@@ -1,6 +1,9 @@
 #include "WorkbenchTesting.hpp"
 #include "game/cards/BundleBox.hpp"
 #include "game/core/MessageColors.hpp"
+#include "game/daycycle/DayNightManager.hpp"
+#include "game/feedback/FaderUI.hpp"
+#include "game/feedback/LoadingUI.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
 #include "game/player/HoldController.hpp"
@@ -14,6 +17,7 @@
 #include "platform/Format.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
+#include "support/ScreenAudit.hpp"
 
 namespace qm::test {
 namespace {
@@ -287,14 +291,28 @@ TEST_F(WorkbenchTest, WithoutABenchInUseNothingIsBundled) {
     EXPECT_FALSE(Unit().Packing());
 }
 
-TEST_F(WorkbenchTest, TheEndOfDayButtonIsOutOfReachWhileWorkingAtTheBench) {
+TEST_F(WorkbenchTest, TheEndOfDayButtonsGoWhileWorkingAtTheBenchAndComeBackAsTheyWere) {
     DaySummaryUI& summary = *game.GetScene().FindComponent<DaySummaryUI>();
     summary.DaySummaryButton().SetActive(true); // the day's customers have all gone
     ASSERT_EQ(game.WhyUnreachable(summary.DaySummaryButton()), "");
     SitAtBench();
     EXPECT_NE(game.WhyUnreachable(summary.DaySummaryButton()), "");
+    EXPECT_EQ(summary.DaySummaryButton().EffectiveAlpha(), 0.0f) << "nor is it seen";
+    // Offered meanwhile, the skip button waits unseen too.
+    summary.SkipToMorningButton().SetActive(true);
+    EXPECT_EQ(summary.SkipToMorningButton().EffectiveAlpha(), 0.0f);
     ASSERT_TRUE(game.PressEnabled(Screen().LeaveButton()));
     EXPECT_EQ(game.WhyUnreachable(summary.DaySummaryButton()), "");
+    EXPECT_EQ(game.WhyUnreachable(summary.SkipToMorningButton()), "");
+}
+
+TEST_F(WorkbenchTest, AtTheBenchEveryButtonShownTakesItsPressAndNoOtherScreenLiesOverIt) {
+    const LoadingUI* loading = game.GetScene().FindComponent<LoadingUI>();
+    game.RunFor((loading != nullptr ? loading->loadingTimer : 0.0f) + DayNightManager::kNewDayDelay + 0.1f);
+    game.RunFor(2.0f * FaderUI::kFadeSeconds);
+    SitAtBench();
+    EXPECT_EQ(UnreachableButtons(game), std::vector<std::string>{});
+    EXPECT_EQ(CoveredByOtherScreens(game), std::vector<std::string>{});
 }
 
 } // namespace
