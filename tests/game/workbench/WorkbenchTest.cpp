@@ -35,7 +35,7 @@ protected:
     void WaitForPacking() { game.RunFor(WorkbenchInteraction::kPackingSeconds + 0.1f); }
 };
 
-TEST_F(WorkbenchTest, TheStoreWorkbenchAsksForATapAndLiftsOnAHold) {
+TEST_F(WorkbenchTest, TheWorkbenchAnswersATapOrAHoldAndSaysWhatATapDoes) {
     Workbench& bench = Bench();
     EXPECT_EQ(bench.FurnitureID(), kWorkbenchID);
     EXPECT_EQ(bench.GetInteractType(), InteractType::Both);
