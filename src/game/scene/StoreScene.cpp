@@ -33,6 +33,7 @@
 #include "game/store/StoreGeometry.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "game/store/StoreLevelUI.hpp"
+#include "game/workbench/WorkbenchSystem.hpp"
 #include "platform/SaveStore.hpp"
 #include "platform/Scene.hpp"
 #include "platform/audio/ClipLibrary.hpp"
@@ -102,6 +103,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     }
     // The computer registers its kind of furniture before the store's pieces are made.
     BuildComputerSystem(scene, *s.catalog, *s.canvas);
+    BuildWorkbenchSystem(scene, *s.canvas);
     // Furniture first: the box system rebuilds saved racks through the furniture generator.
     BuildFurnitureSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
     BoxGenerator& boxes = BuildBoxSystem(scene, *s.catalog, save);

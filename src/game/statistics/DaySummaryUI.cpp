@@ -3,6 +3,7 @@
 #include "game/ads/AdsManager.hpp"
 #include "game/core/Feedback.hpp"
 #include "game/core/ScreenStyle.hpp"
+#include "game/core/signals/DaySummaryHidden.hpp"
 #include "game/customers/CustomerController.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/player/OverlayUI.hpp"
@@ -176,6 +177,8 @@ void DaySummaryUI::Bind() {
         subscriptions_.push_back(customers->OnAllCustomersRemoved.Subscribe(
             [this] { CustomerController_OnAllCustomersRemoved(); }));
     }
+    subscriptions_.push_back(GetScene().Signals().On<DaySummaryHidden>(
+        [this](const DaySummaryHidden& e) { SetMainScreenButtonsHidden(e.hidden); }));
     subscriptions_.push_back(summaryButton_->OnClick.Subscribe([this] { ShowSummary(); }));
     subscriptions_.push_back(skipToMorningToggle_->OnClick.Subscribe([this] { ToggleSkipToMorning(); }));
     subscriptions_.push_back(continueButton_->OnClick.Subscribe([this] { Continue(false); }));
@@ -201,6 +204,15 @@ void DaySummaryUI::OnDestroy() {
         canvas_.DestroyChild(*root);
     }
     roots_.clear();
+}
+
+void DaySummaryUI::SetMainScreenButtonsHidden(bool hidden) {
+    // Faded rather than switched off: the day may offer its summary meanwhile, and the buttons
+    // must show then once they are given back.
+    for (Widget* w : {static_cast<Widget*>(summaryButton_), static_cast<Widget*>(summaryHint_),
+                      static_cast<Widget*>(skipToMorningButton_)}) {
+        w->SetAlpha(hidden ? 0.0f : 1.0f);
+    }
 }
 
 bool DaySummaryUI::CustomersInStore() const {

@@ -86,6 +86,7 @@ private:
     void Bind();
     void DayNightManager_OnTick(const DayNightManager& clock);
     void CustomerController_OnAllCustomersRemoved();
+    void SetMainScreenButtonsHidden(bool hidden);
     bool CustomersInStore() const;
     void FillTexts();
     void ToggleSkipToMorning();
