@@ -12,7 +12,7 @@ namespace {
 using test::CustomerFixture;
 
 TEST(CustomerAllowanceTest, SectionsLevelAndTablesRaiseTheAllowanceUpToItsCap) {
-    CustomerController flow{CustomerController::Points{}};
+    CustomerController flow{CustomerController::Points{}, nullptr};
     struct Case {
         int sections;
         int level;
