@@ -33,6 +33,15 @@ TEST(CustomerAllowanceTest, SectionsLevelAndTablesRaiseTheAllowanceUpToItsCap) {
     }
 }
 
+// Without a save to write into, a customer's unpaid goods have nowhere to go: the look at the
+// records still runs, and nothing is written anywhere.
+TEST(CustomerHeldStockWithoutSaveTest, LookingAtTheRecordsWithoutASaveJustLooks) {
+    CustomerController flow{CustomerController::Points{}, nullptr};
+    int looked = 0;
+    flow.WithHeldStockWrittenBack([&looked] { ++looked; });
+    EXPECT_EQ(looked, 1);
+}
+
 class CustomerShoppingListTest : public CustomerFixture {};
 
 TEST_F(CustomerShoppingListTest, ListsNameEachProductOnDisplayAtMostOnceWithQuantitiesByPrice) {
