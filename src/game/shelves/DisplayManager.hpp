@@ -42,6 +42,7 @@ public:
     // Every display in the world, for the price tags; a display is tracked from its start.
     void TrackDisplay(Display& display);
     void UntrackDisplay(Display& display);
+    const std::vector<Display*>& TrackedDisplays() const { return trackedDisplays_; }
 
     const SharedList<std::shared_ptr<DisplayData>>& DisplayDataList() const { return displayDataList_; }
     const std::map<int, std::vector<DisplaySlot*>>& DisplayProductDictionary() const {

@@ -1,10 +1,12 @@
 #include "game/core/AudioName.hpp"
 #include "game/core/MessageColors.hpp"
+#include "game/furniture/FurnitureGenerator.hpp"
 #include "game/player/InteractionUI.hpp"
 #include "game/shelves/CardShelfTesting.hpp"
 #include "game/shelves/PriceUI.hpp"
 #include "game/shelves/SlotPricer.hpp"
 #include "game/stocking/StockingTesting.hpp"
+#include "game/store/Catalog.hpp"
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "game/store/SaveController.hpp"
@@ -13,6 +15,7 @@
 #include "platform/ui/Label.hpp"
 #include "platform/ui/Slider.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
 #include <vector>
@@ -226,6 +229,49 @@ TEST_F(CardSlotTest, ABundleBoxSlotRefusesPricingWithItsMessage) {
     EXPECT_EQ(game.LastToast(), "Bundle box is sold at fixed price (Pick box to check value)");
     EXPECT_EQ(game.Toasts().back().color, MessageColors::Red);
     EXPECT_EQ(player.CuePlays(AudioName::Error), errors + 1);
+}
+
+// The store can buy a display for the player's own cards: its slots carry no price tag, offer
+// nothing to customers, cannot be priced, and keep the cards through a restart.
+TEST_F(CardSlotTest, APersonalDisplayShowsThePlayersCardsWithoutSellingThem) {
+    const Catalog& catalog = *game.GetScene().GetService<const Catalog>();
+    const auto personal =
+        std::find_if(catalog.furnitureList.begin(), catalog.furnitureList.end(),
+                     [](const FurnitureSO& so) { return so.furniture == Display::kPersonalDisplayKind; });
+    ASSERT_NE(personal, catalog.furnitureList.end()) << "the portal lists every catalog piece for sale";
+    EXPECT_EQ(personal->furnitureType, FurnitureType::GlassDisplay) << "cards fit on it";
+    Furniture* piece = FurnitureGenerator::Instance()->SpawnFurniture(personal->ID, {7.5f, 0.0f, 1.6f},
+                                                                      glm::quat(1, 0, 0, 0));
+    ASSERT_NE(piece, nullptr);
+    Display& display = *piece->Object().GetComponent<Display>();
+    DisplayManager::Instance()->AddDisplay(display.GetDisplayData());
+    game.RunFor(0.1f);
+    ASSERT_TRUE(display.PersonalDisplay());
+    DisplaySlot& slot = *display.DisplaySlotArray()[0];
+    EXPECT_EQ(slot.GetPriceTag(), nullptr);
+    ASSERT_TRUE(slot.AddProduct(CardItem(game, kTempestRoc, CardRarity::Primordial), false));
+    game.RunFor(0.5f);
+    EXPECT_EQ(DisplayManager::Instance()->GetDisplaySlotFromProductID(CardProductID(kTempestRoc)), nullptr);
+    EXPECT_FALSE(DisplayManager::Instance()->GetAvailableProductList().has_value());
+
+    player.LookAt(slot);
+    ASSERT_EQ(InteractionController::Instance()->GetDisplaySlot(), &slot);
+    EXPECT_FALSE(game.GetScene().FindComponent<InteractionUI>()->SetPriceButton().ActiveInHierarchy());
+    EXPECT_FALSE(SlotPricer::Instance()->SetPrice(slot));
+
+    game.Restart();
+    game.RunFor(0.2f);
+    const Display* restored = nullptr;
+    for (const Display* standing : DisplayManager::Instance()->TrackedDisplays()) {
+        restored = standing->PersonalDisplay() ? standing : restored;
+    }
+    ASSERT_NE(restored, nullptr);
+    const Product* card = restored->DisplaySlotArray()[0]->GetActualProduct();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(CardOn(*card).GetCardRarity(), CardRarity::Primordial);
+    EXPECT_FLOAT_EQ(CardOn(*card).CardValue(),
+                    CardValue(*IDManager::Instance()->GetCardFromID(kTempestRoc), CardRarity::Primordial));
+    EXPECT_FALSE(DisplayManager::Instance()->GetAvailableProductList().has_value()) << "still not for sale";
 }
 
 } // namespace
