@@ -253,12 +253,6 @@ glm::vec4 PriceUI::PictureTextColor(const glm::vec4& picture) {
 void PriceUI::ShowPicture(const SlotPricer& pricer) {
     productImage_->SetSprite(pricer.Picture());
     const ProductSO* product = pricer.Target().product;
-    // A card's own face is shown as it is, with nothing written over it.
-    if (pricer.Target().isCard) {
-        productImage_->SetColor(glm::vec4(1.0f));
-        pictureText_->SetText(std::string());
-        return;
-    }
     productImage_->SetColor(product != nullptr ? glm::vec4(product->color, 1.0f) : ScreenStyle::BarBack);
     pictureText_->SetText(product != nullptr ? product->productName : std::string());
     pictureText_->SetColor(PictureTextColor(productImage_->Color()));

@@ -123,6 +123,29 @@ TEST_F(CardSlotTest, ACardOfAnotherRarityIsRefusedSoAReloadChangesNoCard) {
                     CardValue(*IDManager::Instance()->GetCardFromID(kTempestRoc), CardRarity::ExFoil));
 }
 
+// Cards unpacked from a box are plain ones: on a slot of gold cards they are refused before one
+// leaves the box, so none is lost between the two.
+TEST_F(CardSlotTest, PlacingPlainCardsFromABoxOnASlotOfGoldCardsIsRefused) {
+    Display& glass = PlacedGlassDisplay(game);
+    DisplaySlot& slot = StockingPlayer::ChestSlot(glass);
+    ASSERT_TRUE(slot.AddProduct(CardItem(game, kTempestRoc, CardRarity::GoldEdition), false));
+    game.RunFor(0.5f);
+    Box& box = player.PickUp(BoxSize::_20x10x7, CardProductID(kTempestRoc));
+    const int inBox = box.GetProductCount();
+    ASSERT_GT(inBox, 0);
+    ASSERT_EQ(CardOn(*box.GetActualProduct()).GetCardRarity(), CardRarity::Basic);
+    player.LookAt(slot);
+    ASSERT_EQ(player.Unit().CurrentDisplaySlot(), &slot);
+    const int errors = player.CuePlays(AudioName::Error);
+
+    player.PressFor(player.Ui().PlaceButton(), 0.2f);
+    EXPECT_EQ(game.LastToast(), "Only Gold Edition cards can go on this slot");
+    EXPECT_EQ(game.Toasts().back().color, MessageColors::Red);
+    EXPECT_EQ(player.CuePlays(AudioName::Error), errors + 1);
+    EXPECT_EQ(box.GetProductCount(), inBox);
+    EXPECT_EQ(slot.GetProductCount(), 1);
+}
+
 // Once its last card is gone, the slot takes the next card whatever its rarity, and prices it at
 // the price set for that rarity.
 TEST_F(CardSlotTest, AnEmptiedCardSlotTakesTheRarityOfTheNextCard) {
