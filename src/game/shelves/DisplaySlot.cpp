@@ -309,7 +309,7 @@ void DisplaySlot::SpawnProducts() {
 
 // A rebuilt card is the slot's rarity at that rarity's value; a rebuilt bundle box is worth
 // what was saved for its place.
-void DisplaySlot::DressSpawnedItem(Product& item, std::size_t place) const {
+void DisplaySlot::DressSpawnedItem(Product& item, std::size_t place) {
     DisplayProductQuantity& record = *displayProductQuantity_;
     if (auto* card = item.IsCard() ? item.Object().GetComponent<Card>() : nullptr) {
         record.cardRarity = Bounded(record.cardRarity);

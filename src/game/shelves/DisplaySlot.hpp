@@ -120,7 +120,7 @@ protected:
 private:
     const GridLayout* Layout() const;
     void AssignProduct(const ProductSO& product, const Product& item);
-    void DressSpawnedItem(Product& item, std::size_t place) const;
+    void DressSpawnedItem(Product& item, std::size_t place);
     void ShowPrice();
     void ShowCount() const;
     void SpawnProducts();
