@@ -296,6 +296,12 @@ void ProductInteraction::PlaceOnSlot(Product& item, DisplaySlot& slot) {
         Refuse(kDisplayFull);
         return;
     }
+    // A card slot keeps one rarity: a card of another stays in the hand rather than coming back
+    // from a save in the slot's rarity.
+    if (slot.RefusesRarity(item)) {
+        Refuse(slot.OtherRarityText());
+        return;
+    }
     Release(item);
     productList_.pop_back();
     item.EnableColliders();

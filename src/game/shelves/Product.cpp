@@ -2,6 +2,7 @@
 
 #include "game/cards/Card.hpp"
 #include "game/cards/CardPack.hpp"
+#include "game/cards/CardValue.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/store/CatalogLoader.hpp"
 #include "game/store/IDManager.hpp"
@@ -47,7 +48,11 @@ void Product::DressCardParts(const ProductSO& productSO) {
     }
     if (const IDManager* ids = IDManager::Instance(); ids != nullptr) {
         if (const CardSO* cardSO = ids->GetCardFromID(productSO.cardID); cardSO != nullptr) {
+            // A card item taken from the pool again starts as the plain card; whoever makes it
+            // (the album, a slot rebuilt from a save) gives it its rarity and value next.
             card->SetCardSO(*cardSO);
+            card->SetCardRarity(CardRarity::Basic);
+            card->SetCardValue(CardValue(*cardSO, CardRarity::Basic));
         }
     }
 }
