@@ -50,6 +50,7 @@ FrameCounters FrameRenderer::Draw(const Scene& scene, const Canvas& canvas, cons
     }
     if (camera != nullptr) {
         const glm::ivec2 pixels = target_.Begin(viewport.drawable);
+        scene_.SetSeconds(viewport.seconds);
         scene_.DrawOpaque(list_, figures_, *camera, light, pixels, counters);
         scene_.DrawOutlines(list_, *camera, pixels, counters);
         const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;

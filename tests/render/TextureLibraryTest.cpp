@@ -1,0 +1,70 @@
+#include "render/TextureLibrary.hpp"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace qm {
+namespace {
+
+// Counts what would go to the GPU, so the library's caching shows without a window.
+struct FakeGpu {
+    int uploads = 0;
+    std::map<GLuint, std::pair<int, int>> live; // texture → size
+    GLuint next = 1;
+
+    TextureLibrary::Uploader Uploader() {
+        return {
+            [this](const PaintedImage& image, bool) {
+                ++uploads;
+                live[next] = {image.width, image.height};
+                return next++;
+            },
+            [this](GLuint texture) { EXPECT_EQ(live.erase(texture), 1u) << "released twice or never made"; }};
+    }
+};
+
+TEST(TextureLibraryTest, PaintsEachNameOnceAndKnowsHowToDrawIt) {
+    FakeGpu gpu;
+    {
+        TextureLibrary library(gpu.Uploader());
+        const int afterWhite = gpu.uploads;
+        const TextureLibrary::Entry card = library.Find("card:3:2:1");
+        EXPECT_NE(card.texture, library.White());
+        EXPECT_EQ(card.surface, TextureSurface::Card);
+        EXPECT_EQ(gpu.live.at(card.texture), std::make_pair(320, 448));
+        EXPECT_EQ(library.Find("card:3:2:1").texture, card.texture);
+        EXPECT_EQ(library.Painted(), 1);
+        EXPECT_EQ(gpu.uploads, afterWhite + 1);
+
+        EXPECT_EQ(library.Find("card:3:13:1").surface, TextureSurface::GhostCard);
+        EXPECT_EQ(library.Find("pack:4:0").surface, TextureSurface::Plain);
+        EXPECT_EQ(library.Find("wood").surface, TextureSurface::Plain);
+        EXPECT_EQ(gpu.live.at(library.Get("wood")), std::make_pair(256, 256));
+        EXPECT_EQ(library.Painted(), 4);
+
+        const GLuint back = library.CardBack();
+        EXPECT_EQ(library.CardBack(), back);
+        EXPECT_EQ(library.Painted(), 5);
+    }
+    EXPECT_TRUE(gpu.live.empty()) << "textures left on the GPU";
+}
+
+TEST(TextureLibraryTest, BadNamesDrawPlainWhiteAndAreNotPaintedAgain) {
+    FakeGpu gpu;
+    TextureLibrary library(gpu.Uploader());
+    const int afterWhite = gpu.uploads;
+    for (const char* name : {"card:1:99:0", "card:1:0:9", "card:x", "pack:9:0", "nonsense", "card:1:0:0:"}) {
+        for (int again = 0; again < 2; ++again) {
+            const TextureLibrary::Entry entry = library.Find(name);
+            EXPECT_EQ(entry.texture, library.White()) << name;
+            EXPECT_EQ(entry.surface, TextureSurface::Plain) << name;
+        }
+    }
+    EXPECT_EQ(library.Find("").texture, library.White());
+    EXPECT_EQ(library.Painted(), 0);
+    EXPECT_EQ(gpu.uploads, afterWhite);
+}
+
+} // namespace
+} // namespace qm
