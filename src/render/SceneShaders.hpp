@@ -177,8 +177,8 @@ void main() {
         vec3 rainbow = 0.5 + 0.5 * cos(6.2832 * (phase + vec3(0.0, 0.33, 0.67)));
         float wave = 0.5 + 0.5 * sin(phase * 9.0);
         wave *= wave;
-        float band = 0.35 + 0.65 * wave * wave;
-        color += foil * band * rainbow * 0.45;
+        float band = 0.2 + 0.8 * wave * wave;
+        color += foil * band * rainbow * 0.3;
     }
     float fog = smoothstep(uFog.x, uFog.y, distance(uEye, vWorld));
     color = mix(color, uSky, fog * 0.7);
