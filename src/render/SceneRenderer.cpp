@@ -147,6 +147,7 @@ void SceneRenderer::DrawOpaque(const RenderList& list, const FigureBatches& figu
         SceneShaders::SetVignette(*program, viewport);
     }
     SetLighting(camera, light);
+    textures_.BeginFrame();
     // Figures first: they stand in front of the floor and the shelves, and whatever they
     // cover then fails the depth test before it is shaded.
     const int figureCalls = DrawFigures(figures);

@@ -14,37 +14,6 @@ ShapeRaster::ShapeRaster(int width, int height, glm::vec2 extent)
       texels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_),
               glm::vec4(1.0f, 1.0f, 1.0f, 0.0f)) {}
 
-void ShapeRaster::Paint(Area area, const Distance& distance, const Shade& shade, float opacity, float mask) {
-    const glm::vec2 scale = glm::vec2(static_cast<float>(width_), static_cast<float>(height_)) / extent_;
-    const int x0 = std::clamp(static_cast<int>(std::floor(area.min.x * scale.x)) - 1, 0, width_);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(area.max.x * scale.x)) + 1, 0, width_);
-    const int y0 = std::clamp(static_cast<int>(std::floor(area.min.y * scale.y)) - 1, 0, height_);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(area.max.y * scale.y)) + 1, 0, height_);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            const glm::vec2 p = (glm::vec2(static_cast<float>(x), static_cast<float>(y)) + 0.5f) / scale;
-            // Full inside, none outside, a ramp one texel wide across the edge.
-            const float cover = std::clamp(0.5f - distance(p) / texel_, 0.0f, 1.0f) * opacity;
-            if (cover <= 0.0f) {
-                continue;
-            }
-            glm::vec4& t = texels_[static_cast<std::size_t>(y * width_ + x)];
-            t = glm::vec4(glm::mix(glm::vec3(t), shade(p), cover),
-                          mask >= 0.0f ? glm::mix(t.w, mask, cover) : t.w);
-        }
-    }
-}
-
-void ShapeRaster::Paint(Area area, const Distance& distance, glm::vec3 color, float opacity, float mask) {
-    Paint(
-        area, distance, [color](glm::vec2) { return color; }, opacity, mask);
-}
-
-void ShapeRaster::Fill(Area area, const Shade& shade, float mask) {
-    Paint(
-        area, [](glm::vec2) { return -1.0e6f; }, shade, 1.0f, mask);
-}
-
 PaintedImage ShapeRaster::Finish() const {
     PaintedImage image{width_, height_, {}};
     image.rgba.resize(texels_.size() * 4);
@@ -80,21 +49,22 @@ float Segment(glm::vec2 p, glm::vec2 a, glm::vec2 b, float halfWidth) {
     return glm::length(p - a - ab * along) - halfWidth;
 }
 
-float Convex(glm::vec2 p, const std::vector<glm::vec2>& corners) {
+float Convex(glm::vec2 p, std::initializer_list<glm::vec2> corners) {
     // The farthest outside of any edge's line: exact inside and along the edges, which is all
     // the one-texel edge ramp needs. Corners given clockwise are taken the other way round.
+    const glm::vec2* c = corners.begin();
+    const std::size_t n = corners.size();
     float area = 0.0f;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const glm::vec2 a = corners[i];
-        const glm::vec2 b = corners[(i + 1) % corners.size()];
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec2 a = c[i];
+        const glm::vec2 b = c[(i + 1) % n];
         area += a.x * b.y - b.x * a.y;
     }
     const float winding = area >= 0.0f ? 1.0f : -1.0f;
     float d = -1.0e6f;
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const glm::vec2 a = corners[i];
-        const glm::vec2 b = corners[(i + 1) % corners.size()];
-        const glm::vec2 edge = glm::normalize(b - a);
+    for (std::size_t i = 0; i < n; ++i) {
+        const glm::vec2 a = c[i];
+        const glm::vec2 edge = glm::normalize(c[(i + 1) % n] - a);
         const glm::vec2 outward = glm::vec2(edge.y, -edge.x) * winding;
         d = std::max(d, glm::dot(p - a, outward));
     }
@@ -124,15 +94,12 @@ float Star(glm::vec2 p, glm::vec2 centre, int points, float outer, float inner, 
 }
 
 float Polygon(glm::vec2 p, glm::vec2 centre, int sides, float radius, float turn) {
-    sides = std::max(sides, 3);
-    std::vector<glm::vec2> corners;
-    corners.reserve(static_cast<std::size_t>(sides));
-    for (int i = 0; i < sides; ++i) {
-        const float a =
-            turn + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(sides);
-        corners.push_back(centre + radius * glm::vec2(std::cos(a), std::sin(a)));
-    }
-    return Convex(p, corners);
+    // Folded onto the nearest edge, whose normal lies half a sector past a corner.
+    const float sector = 2.0f * std::numbers::pi_v<float> / static_cast<float>(std::max(sides, 3));
+    const glm::vec2 d = p - centre;
+    float a = std::atan2(d.y, d.x) - turn;
+    a = a - sector * std::floor(a / sector) - sector * 0.5f;
+    return glm::length(d) * std::cos(a) - radius * std::cos(sector * 0.5f);
 }
 
 } // namespace Sdf

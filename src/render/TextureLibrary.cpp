@@ -35,9 +35,9 @@ TextureLibrary::TextureLibrary(Uploader uploader) : uploader_(std::move(uploader
 }
 
 TextureLibrary::~TextureLibrary() {
-    for (const auto& [name, entry] : textures_) {
-        if (entry.texture != white_) {
-            uploader_.release(entry.texture);
+    for (const auto& [name, slot] : textures_) {
+        if (slot.entry.texture != white_) {
+            uploader_.release(slot.entry.texture);
         }
     }
     if (cardBack_ != 0) {
@@ -74,15 +74,40 @@ TextureLibrary::Entry TextureLibrary::Find(const std::string& name) {
     }
     auto it = textures_.find(name);
     if (it == textures_.end()) {
+        const TextureSurface surface = SurfaceOf(name);
+        if (surface != TextureSurface::Plain) {
+            MakeRoomForCardFace();
+        }
         const PaintedImage image = Paint(name);
         Entry entry{white_, TextureSurface::Plain};
         if (!image.Empty()) {
             ++painted_;
-            entry = Entry{uploader_.upload(image, true), SurfaceOf(name)};
+            entry = Entry{uploader_.upload(image, true), surface};
+            cardFaces_ += surface != TextureSurface::Plain ? 1 : 0;
         }
-        it = textures_.emplace(name, entry).first;
+        it = textures_.emplace(name, Slot{entry, frame_}).first;
     }
-    return it->second;
+    it->second.lastFrame = frame_;
+    return it->second.entry;
+}
+
+void TextureLibrary::MakeRoomForCardFace() {
+    if (cardFaces_ < kMaxCardFaces) {
+        return;
+    }
+    auto oldest = textures_.end();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        const bool face = it->second.entry.surface != TextureSurface::Plain;
+        if (face && it->second.lastFrame < frame_ &&
+            (oldest == textures_.end() || it->second.lastFrame < oldest->second.lastFrame)) {
+            oldest = it;
+        }
+    }
+    if (oldest != textures_.end()) {
+        uploader_.release(oldest->second.entry.texture);
+        textures_.erase(oldest);
+        --cardFaces_;
+    }
 }
 
 GLuint TextureLibrary::CardBack() {

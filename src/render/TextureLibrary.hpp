@@ -3,6 +3,7 @@
 #include "render/GlHeaders.hpp"
 #include "render/PaintedImage.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,12 @@ enum class TextureSurface { Plain, Card, GhostCard };
 
 // The painted textures on the GPU by name, each painted once on first use; a plain white one
 // stands in for "" and for names nobody paints (a bad name is asked for once, then remembered).
+// Card faces are many (every card in every rarity) and large, so only the most recently drawn
+// of them are kept: a face not drawn since the last frame makes room for a new one.
 class TextureLibrary {
 public:
+    static constexpr std::size_t kMaxCardFaces = 64;
+
     // Puts a painted image on the GPU (with mipmaps) and takes it off again; tests count instead.
     struct Uploader {
         std::function<GLuint(const PaintedImage& image, bool mipmaps)> upload;
@@ -37,6 +42,8 @@ public:
     TextureLibrary& operator=(const TextureLibrary&) = delete;
     ~TextureLibrary();
 
+    // A new frame: what was drawn before it may be let go.
+    void BeginFrame() { ++frame_; }
     // The texture for the name (white when nothing paints it) and how to draw with it.
     Entry Find(const std::string& name);
     GLuint Get(const std::string& name) { return Find(name).texture; }
@@ -51,11 +58,20 @@ public:
     static TextureSurface SurfaceOf(std::string_view name);
 
 private:
+    struct Slot {
+        Entry entry;
+        std::uint64_t lastFrame = 0;
+    };
+    // Lets go of the card face drawn longest ago, unless every face was drawn this frame.
+    void MakeRoomForCardFace();
+
     Uploader uploader_;
     GLuint white_ = 0;
     GLuint cardBack_ = 0;
     int painted_ = 0;
-    std::unordered_map<std::string, Entry> textures_;
+    std::uint64_t frame_ = 0;
+    std::size_t cardFaces_ = 0;
+    std::unordered_map<std::string, Slot> textures_;
 };
 
 } // namespace qm

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 #include <string>
 
 namespace qm {
@@ -64,6 +65,43 @@ TEST(TextureLibraryTest, BadNamesDrawPlainWhiteAndAreNotPaintedAgain) {
     EXPECT_EQ(library.Find("").texture, library.White());
     EXPECT_EQ(library.Painted(), 0);
     EXPECT_EQ(gpu.uploads, afterWhite);
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+std::string Face(int id) {
+    return "card:" + std::to_string(id) + ":0:0";
+}
+
+// A long session shows hundreds of different cards; only the recent faces stay on the GPU, and
+// a face that is drawn every frame is never painted again.
+TEST(TextureLibraryTest, KeepsOnlyRecentCardFacesAndNeverOneInUse) {
+    FakeGpu gpu;
+    TextureLibrary library(gpu.Uploader());
+    const GLuint wood = library.Get("wood");
+    for (int frame = 1; frame <= 80; ++frame) {
+        library.BeginFrame();
+        library.Find(Face(0));
+        library.Find(Face(frame));
+        EXPECT_LE(gpu.live.size(), TextureLibrary::kMaxCardFaces + 2) << "frame " << frame;
+    }
+    EXPECT_EQ(library.Painted(), 2 + 80) << "the face in use was painted again";
+    EXPECT_EQ(gpu.live.count(wood), 1u) << "the other textures stay";
+
+    // Within one frame nothing drawn is let go, however many faces it shows.
+    library.BeginFrame();
+    std::set<GLuint> shown;
+    for (int id = 1000; id < 1000 + static_cast<int>(TextureLibrary::kMaxCardFaces) + 10; ++id) {
+        shown.insert(library.Get(Face(id)));
+    }
+    for (GLuint texture : shown) {
+        EXPECT_EQ(gpu.live.count(texture), 1u);
+    }
+    EXPECT_EQ(shown.size(), TextureLibrary::kMaxCardFaces + 10);
 }
 
 } // namespace
