@@ -59,7 +59,7 @@ glm::vec3 FrameShade(const CardFaceName& face, glm::vec2 p) {
     case Ex:
         return glm::vec3(0.1f, 0.09f, 0.12f);
     default:
-        return glm::mix(look.dark, look.main, 0.35f + 0.4f * up);
+        return glm::mix(look.dark, look.main, 0.55f + 0.45f * up);
     }
 }
 

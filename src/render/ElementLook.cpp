@@ -101,10 +101,10 @@ const ElementLook& ElementLook::Of(int element) {
     static const std::array<ElementLook, kCardElements> kLooks = {{
         element_look::Make({0.12f, 0.45f, 0.85f}), // Water
         element_look::Make({0.9f, 0.27f, 0.1f}),   // Fire
-        element_look::Make({0.3f, 0.75f, 0.62f}),  // Air
+        element_look::Make({0.42f, 0.8f, 0.5f}),   // Air
         element_look::Make({0.55f, 0.38f, 0.18f}), // Earth
         element_look::Make({0.96f, 0.78f, 0.08f}), // Electric
-        element_look::Make({0.55f, 0.82f, 0.98f}), // Ice
+        element_look::Make({0.62f, 0.86f, 1.0f}),  // Ice
         element_look::Make({0.36f, 0.2f, 0.66f}),  // Cosmos
         element_look::Make({0.86f, 0.4f, 0.78f}),  // Crystal
     }};

@@ -209,10 +209,9 @@ void SceneRenderer::DrawTranslucent(const RenderList& list, const Camera& camera
     SetLighting(camera, light);
     counters.drawCalls += DrawBatches(list.Translucent());
     if (ghosts_) {
-        // Near the eye in the reveal and the album: over the glass, both of their sides seen.
-        glDisable(GL_CULL_FACE);
+        // Near the eye in the reveal and the album, so over the glass; only the side facing
+        // the eye, or the back would be drawn over the face.
         counters.drawCalls += DrawBatches(list.Opaque(), Pass::Ghosts);
-        glEnable(GL_CULL_FACE);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
