@@ -35,6 +35,8 @@ public:
     // Ghost cards are drawn with the see-through things, after the world text.
     void DrawTranslucent(const RenderList& list, const Camera& camera, const SceneLighting& light,
                          FrameCounters& counters);
+    // A card's or pack's face for the screens (see TextureLibrary::FaceForScreen).
+    GLuint FaceForScreen(const std::string& name) { return textures_.FaceForScreen(name); }
     // Seconds of the clock that moves the foils' shimmer.
     void SetSeconds(float seconds) { seconds_ = seconds; }
 

@@ -80,12 +80,13 @@ TextureLibrary::Entry TextureLibrary::Find(const std::string& name) {
         }
         const PaintedImage image = Paint(name);
         Entry entry{white_, TextureSurface::Plain};
+        const bool face = !image.Empty() && surface != TextureSurface::Plain;
         if (!image.Empty()) {
             ++painted_;
             entry = Entry{uploader_.upload(image, true), surface};
-            cardFaces_ += surface != TextureSurface::Plain ? 1 : 0;
+            cardFaces_ += face ? 1 : 0;
         }
-        it = textures_.emplace(name, Slot{entry, frame_}).first;
+        it = textures_.emplace(name, Slot{entry, frame_, face}).first;
     }
     it->second.lastFrame = frame_;
     return it->second.entry;
@@ -97,8 +98,7 @@ void TextureLibrary::MakeRoomForCardFace() {
     }
     auto oldest = textures_.end();
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
-        const bool face = it->second.entry.surface != TextureSurface::Plain;
-        if (face && it->second.lastFrame < frame_ &&
+        if (it->second.face && it->second.lastFrame < frame_ &&
             (oldest == textures_.end() || it->second.lastFrame < oldest->second.lastFrame)) {
             oldest = it;
         }
@@ -108,6 +108,33 @@ void TextureLibrary::MakeRoomForCardFace() {
         textures_.erase(oldest);
         --cardFaces_;
     }
+}
+
+GLuint TextureLibrary::FaceForScreen(const std::string& name) {
+    const bool card = CardFaceName::Parse(name).has_value();
+    if (!card && !PackFaceName::Parse(name).has_value()) {
+        return 0;
+    }
+    // Kept under a name no object carries, apart from the face the 3D view draws.
+    const std::string key = "screen|" + name;
+    auto it = textures_.find(key);
+    if (it == textures_.end()) {
+        if (card) {
+            MakeRoomForCardFace();
+        }
+        PaintedImage image = Paint(name);
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+            image.rgba[i] = 255;
+        }
+        ++painted_;
+        cardFaces_ += card ? 1 : 0;
+        it =
+            textures_
+                .emplace(key, Slot{Entry{uploader_.upload(image, true), TextureSurface::Plain}, frame_, card})
+                .first;
+    }
+    it->second.lastFrame = frame_;
+    return it->second.entry.texture;
 }
 
 GLuint TextureLibrary::CardBack() {

@@ -48,6 +48,9 @@ public:
     Entry Find(const std::string& name);
     GLuint Get(const std::string& name) { return Find(name).texture; }
     GLuint White() const { return white_; }
+    // A card's or a pack's face for a screen to show: the same picture with nothing see-through
+    // (its alpha carries the foil and the accent). 0 for names that are no face.
+    GLuint FaceForScreen(const std::string& name);
     // The back of every card.
     GLuint CardBack();
     // How many images have been painted so far.
@@ -61,6 +64,7 @@ private:
     struct Slot {
         Entry entry;
         std::uint64_t lastFrame = 0;
+        bool face = false; // a card face, of which only the recent are kept
     };
     // Lets go of the card face drawn longest ago, unless every face was drawn this frame.
     void MakeRoomForCardFace();

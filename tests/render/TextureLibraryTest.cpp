@@ -106,3 +106,34 @@ TEST(TextureLibraryTest, KeepsOnlyRecentCardFacesAndNeverOneInUse) {
 
 } // namespace
 } // namespace qm
+
+namespace qm {
+namespace {
+
+// Screens get faces with nothing see-through: the face's alpha is its foil, not its outline.
+TEST(TextureLibraryTest, ScreensGetFacesWithoutTheirFoilAsHoles) {
+    FakeGpu gpu;
+    bool opaque = true;
+    TextureLibrary::Uploader uploader = gpu.Uploader();
+    auto upload = uploader.upload;
+    uploader.upload = [&opaque, upload](const PaintedImage& image, bool mipmaps) {
+        for (std::size_t i = 3; i < image.rgba.size(); i += 4) {
+            opaque = opaque && image.rgba[i] == 255;
+        }
+        return upload(image, mipmaps);
+    };
+    TextureLibrary library(uploader);
+    const GLuint face = library.FaceForScreen("card:4:8:2"); // a foil: much of its alpha is mask
+    EXPECT_NE(face, 0u);
+    EXPECT_TRUE(opaque);
+    EXPECT_EQ(library.FaceForScreen("card:4:8:2"), face);
+    EXPECT_NE(library.FaceForScreen("pack:2:0"), 0u);
+    EXPECT_EQ(library.Painted(), 2);
+    for (const char* name : {"wood", "", "card:4:99:2", "box_small"}) {
+        EXPECT_EQ(library.FaceForScreen(name), 0u) << name;
+    }
+    EXPECT_EQ(library.Painted(), 2);
+}
+
+} // namespace
+} // namespace qm
