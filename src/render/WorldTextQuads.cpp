@@ -18,7 +18,6 @@ namespace {
 
 using Vertex = WorldTextQuads::Vertex;
 
-constexpr float kUnitsPerCm = WorldTextQuads::kUnitsPerCm;
 constexpr float kFarthest = 40.0f;
 constexpr int kCornerSteps = 6;
 constexpr float kBubbleDepth = 0.003f;

@@ -4,9 +4,13 @@
 #include "render/FaceName.hpp"
 #include "render/PackFacePainter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
