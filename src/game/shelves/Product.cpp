@@ -12,6 +12,8 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/visual/MeshRenderer.hpp"
 
+#include <string>
+
 namespace qm {
 
 void Product::Awake() {
@@ -38,9 +40,15 @@ void Product::SetProductSO(const ProductSO& productSO) {
 }
 
 // A pack knows what it draws and a card which card it shows, from the product they were made as.
+// A pack's wrapper is printed for its element and kind ("pack:<element>:<type>"), so packs
+// of different elements differ on the shelf.
 void Product::DressCardParts(const ProductSO& productSO) {
     if (auto* pack = Object().GetComponent<CardPack>(); pack != nullptr && productSO.packType.has_value()) {
         pack->Set(productSO.packElement, *productSO.packType);
+        if (outline_ != nullptr) {
+            outline_->SetTexture("pack:" + std::to_string(static_cast<int>(productSO.packElement)) + ":" +
+                                 std::to_string(static_cast<int>(*productSO.packType)));
+        }
     }
     auto* card = Object().GetComponent<Card>();
     if (card == nullptr || productSO.cardID == -1) {
