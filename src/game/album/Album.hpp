@@ -39,7 +39,7 @@ public:
     static constexpr float kOpenAngle = -180.0f;
 
     // Where the book stands in front of the eye and how its pages are laid out (metres).
-    static constexpr float kDistance = 0.4f;
+    static constexpr float kDistance = 0.46f;
     static constexpr float kPageWidth = 0.23f;
     static constexpr float kPageHeight = 0.24f;
     static constexpr float kColumnPitch = 0.072f;

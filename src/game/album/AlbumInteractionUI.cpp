@@ -23,6 +23,10 @@ constexpr glm::vec2 kButtonSize{240.0f, 96.0f};
 constexpr glm::vec2 kSortSize{380.0f, 96.0f};
 constexpr glm::vec2 kCounterSize{320.0f, 80.0f};
 constexpr float kMargin = 60.0f;
+// The money and level badges stay in the top-left corner and the clock in the top-right one: the
+// controls sit under them (where the hidden overlay's buttons are).
+constexpr float kBelowBadges = 300.0f;
+constexpr float kBelowClock = 200.0f;
 } // namespace
 
 std::string AlbumInteractionUI::ValueText(float value) {
@@ -33,12 +37,12 @@ void AlbumInteractionUI::Awake() {
     root_ = &canvas_.AddChild<Widget>("AlbumInteractionUI");
     root_->StretchToParent();
     root_->SetRaycastTarget(false);
-    // The corners and the lower edge hold the controls; the middle stays open to the book, where
-    // the player looks at a card and taps it.
-    sortButton_ = &AddButton("Sort", "", {0.0f, 1.0f}, {kMargin, -kMargin}, kSortSize);
+    // The edges hold the controls; the middle stays open to the book, where the player looks at
+    // a card and taps it.
+    sortButton_ = &AddButton("Sort", "", {0.0f, 1.0f}, {kMargin, -kBelowBadges}, kSortSize);
     sortButtonText_ = &sortButton_->SetText(std::string(kSortNames[0]));
     sortButtonText_->SetFontSize(ScreenStyle::ButtonSize);
-    closeButton_ = &AddButton("Close", "Close", {1.0f, 1.0f}, {-kMargin, -kMargin}, kButtonSize);
+    closeButton_ = &AddButton("Close", "Close", {1.0f, 1.0f}, {-kMargin, -kBelowClock}, kButtonSize);
     previousPageButton_ = &AddButton("PreviousPage", "<", {0.0f, 0.0f}, {kMargin, kMargin}, kButtonSize);
     nextPageButton_ = &AddButton("NextPage", ">", {1.0f, 0.0f}, {-kMargin, kMargin}, kButtonSize);
     takeButton_ =

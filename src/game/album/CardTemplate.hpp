@@ -20,7 +20,7 @@ public:
     static constexpr const char* kCountPattern = "x{0}";
     // Under the card, in the page's own plane.
     static constexpr float kCountOffsetY = -0.051f;
-    static constexpr float kCountLineHeight = 0.01f;
+    static constexpr float kCountLineHeight = 0.012f;
 
     // With no card the slot is hidden; otherwise it shows the card in that rarity, carrying
     // that value, and the copies held of it.

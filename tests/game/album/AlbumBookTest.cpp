@@ -90,6 +90,7 @@ TEST_F(AlbumBookTest, TheOpenBookFacesTheEyeWithItsPagesLeftAndRightOfTheMiddle)
 
 TEST_F(AlbumBookTest, TheBookRisesAndItsCoverSwingsOpenThenBothGoBackOnClosing) {
     player.CollectRange(1, 3);
+    player.PastLoading();
     game.Look({2.0f, 1.6f, 2.0f}, {2.0f, 1.6f, 0.0f});
     game.RunFor(0.1f);
     EXPECT_FALSE(player.Book().IsShown());
@@ -168,6 +169,7 @@ TEST_F(AlbumBookTest, TheTurningPageCarriesTheOldRightPageAndTheRealPagesFillAsI
 
 TEST_F(AlbumBookTest, AnOpeningIgnoresPageTurnsUntilTheCoverLiesOpen) {
     player.CollectRange(1, 30);
+    player.PastLoading();
     game.Look({2.0f, 1.6f, 2.0f}, {2.0f, 1.6f, 0.0f});
     game.RunFor(0.1f);
     ASSERT_TRUE(game.PressEnabled(OverlayUI::Instance()->AlbumButton()));

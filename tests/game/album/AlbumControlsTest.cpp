@@ -8,6 +8,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FadeGroup.hpp"
 #include "platform/ui/Label.hpp"
+#include "support/ScreenAudit.hpp"
 #include "support/TestCatalog.hpp"
 #include "support/TestScene.hpp"
 
@@ -276,6 +277,18 @@ TEST_F(AlbumControlsTest, WhileOpenTheStickAndOverlayAreAwayAndClosingBringsThem
     EXPECT_TRUE(overlay.AlbumButton().ActiveInHierarchy());
     EXPECT_FALSE(InteractionController::Instance()->InInteraction());
     EXPECT_FALSE(player.Ui().IsShown());
+}
+
+TEST_F(AlbumControlsTest, EveryControlIsInReachAndClearOfTheOtherScreens) {
+    player.CollectRange(1, 30);
+    player.Open();
+    ASSERT_TRUE(game.PressEnabled(player.Ui().NextPageButton()));
+    game.RunFor(test::AlbumPlayer::kTurnSeconds);
+    player.LookAt(*player.Book().RightPage()[2]); // the take control and the value show too
+    game.RunFor(0.2f);
+    ASSERT_TRUE(player.Ui().TakeButton().ActiveInHierarchy());
+    EXPECT_EQ(test::UnreachableButtons(game), std::vector<std::string>{});
+    EXPECT_EQ(test::CoveredByOtherScreens(game), std::vector<std::string>{});
 }
 
 TEST_F(AlbumControlsTest, TheEscapeWayOutClosesTheBook) {

@@ -6,6 +6,9 @@
 #include "game/album/CardTemplate.hpp"
 #include "game/cards/Card.hpp"
 #include "game/cards/CardManager.hpp"
+#include "game/daycycle/DayNightManager.hpp"
+#include "game/feedback/FaderUI.hpp"
+#include "game/feedback/LoadingUI.hpp"
 #include "game/player/OverlayUI.hpp"
 #include "game/store/CardQuantity.hpp"
 #include "game/store/CardSO.hpp"
@@ -48,8 +51,19 @@ public:
         }
     }
 
+    // The game as a player first sees it: past the loading screen and the morning's fade.
+    void PastLoading() {
+        const LoadingUI* loading = game_.GetScene().FindComponent<LoadingUI>();
+        if (loading == nullptr || !loading->IsLoading()) {
+            return;
+        }
+        game_.RunFor(loading->loadingTimer + DayNightManager::kNewDayDelay + 0.1f);
+        game_.RunFor(2.0f * FaderUI::kFadeSeconds);
+    }
+
     // Presses the overlay's album button and waits for the book to lie open.
     void Open() {
+        PastLoading();
         game_.Look({2.0f, 1.6f, 2.0f}, {2.0f, 1.6f, 0.0f});
         game_.RunFor(0.1f);
         ASSERT_TRUE(game_.PressEnabled(OverlayUI::Instance()->AlbumButton()));
