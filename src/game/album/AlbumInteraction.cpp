@@ -89,12 +89,19 @@ void AlbumInteraction::ReadTouch(const Camera& camera) {
     }
     if (touch.phase == TouchPhase::Began) {
         touchFinger_ = touch.fingerId;
+        touchDownAt_ = touch.position;
+        touchLooked_ = false;
         const bool onCard = RayMeetsSelected(camera.ScreenPointToRay(touch.position, input->ScreenSize()));
         lastTouchedCard_ = onCard ? cardProduct_ : nullptr;
         lastTouchedCardProduct_ = onCard ? Now() : -std::numeric_limits<float>::infinity();
         return;
     }
-    if (touch.phase != TouchPhase::Ended || touch.fingerId != touchFinger_) {
+    if (touch.fingerId != touchFinger_) {
+        return;
+    }
+    const float slop = kTouchSlopPixels * input->ScreenSize().y / 1080.0f;
+    touchLooked_ = touchLooked_ || glm::distance(touch.position, touchDownAt_) > slop;
+    if (touch.phase != TouchPhase::Ended) {
         return;
     }
     touchFinger_ = -1;
@@ -103,7 +110,8 @@ void AlbumInteraction::ReadTouch(const Camera& camera) {
     const bool same = lastTouchedCard_ != nullptr && lastTouchedCard_ == cardProduct_;
     lastTouchedCard_ = nullptr;
     lastTouchedCardProduct_ = -std::numeric_limits<float>::infinity();
-    if (quick && same && RayMeetsSelected(camera.ScreenPointToRay(touch.position, input->ScreenSize()))) {
+    if (quick && !touchLooked_ && same &&
+        RayMeetsSelected(camera.ScreenPointToRay(touch.position, input->ScreenSize()))) {
         Take();
     }
 }

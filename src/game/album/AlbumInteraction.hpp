@@ -7,6 +7,7 @@
 #include "platform/SceneInstance.hpp"
 
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <limits>
 
 namespace qm {
@@ -23,6 +24,9 @@ struct Ray;
 class AlbumInteraction : public InteractionOf<Album>, public SceneInstance<AlbumInteraction> {
 public:
     static constexpr float kTapSeconds = 0.5f;
+    // A finger that slides farther than this (window pixels on a 1080-pixel-high screen) is
+    // looking around the book, not tapping the card it began on.
+    static constexpr float kTouchSlopPixels = 12.0f;
 
     struct Settings {
         float raycastDistance = 1.0f;
@@ -75,6 +79,8 @@ private:
     CardTemplate* lastTouchedCard_ = nullptr;
     float lastTouchedCardProduct_ = -std::numeric_limits<float>::infinity();
     int touchFinger_ = -1;
+    glm::vec2 touchDownAt_{0.0f};
+    bool touchLooked_ = false; // the finger slid past the slop since it went down
 };
 
 } // namespace qm

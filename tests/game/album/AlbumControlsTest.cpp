@@ -1,5 +1,7 @@
 #include "game/album/AlbumInteractionUI.hpp"
 #include "game/album/AlbumTesting.hpp"
+#include "game/core/AudioName.hpp"
+#include "game/core/signals/CueRequested.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/MovementUI.hpp"
 #include "game/shelves/Product.hpp"
@@ -12,6 +14,7 @@
 #include "support/TestCatalog.hpp"
 #include "support/TestScene.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -261,6 +264,37 @@ TEST_F(AlbumTakeTest, ATapAwayFromTheSelectedCardTakesNothing) {
     game.Frame();
     EXPECT_EQ(player.Cards().CardsCollected(), 6);
     EXPECT_TRUE(player.Ui().IsShown());
+}
+
+TEST_F(AlbumTakeTest, AQuickWiggleOnTheCardIsALookNotATap) {
+    player.CollectRange(1, 6);
+    player.Open();
+    CardTemplate& slot = *player.Book().LeftPage()[0];
+    player.LookAt(slot);
+    const glm::vec2 centre = game.Input().ScreenSize() * 0.5f;
+    // Down on the card, a slide away and back, up on it again, all quickly: the view turned
+    // there and back, and the card is still the one looked at.
+    game.Input().Press(7, centre);
+    game.Frame();
+    game.Input().Move(7, centre + glm::vec2(40.0f, 0.0f));
+    game.Frame();
+    game.Input().Move(7, centre);
+    game.Frame();
+    ASSERT_EQ(player.Unit().SelectedCard(), &slot);
+    game.Input().Release(7, centre);
+    game.Frame();
+    EXPECT_EQ(player.Cards().CardsCollected(), 6);
+    EXPECT_TRUE(player.Ui().IsShown());
+}
+
+TEST_F(AlbumControlsTest, OpeningAndClosingTheBookAreHeard) {
+    std::vector<AudioName> cues;
+    Subscription heard =
+        game.GetScene().Signals().On<CueRequested>([&](const CueRequested& c) { cues.push_back(c.cue); });
+    player.Open();
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), AudioName::Interact), 1);
+    ASSERT_TRUE(game.PressEnabled(player.Ui().CloseButton()));
+    EXPECT_EQ(std::count(cues.begin(), cues.end(), AudioName::Interact), 2);
 }
 
 TEST_F(AlbumControlsTest, WhileOpenTheStickAndOverlayAreAwayAndClosingBringsThemBack) {
