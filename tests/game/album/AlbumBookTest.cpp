@@ -178,6 +178,38 @@ TEST_F(AlbumBookTest, AnOpeningIgnoresPageTurnsUntilTheCoverLiesOpen) {
     EXPECT_EQ(player.Ui().PageCountText().Text(), "1/147");
 }
 
+TEST_F(AlbumBookTest, ClosingInTheMiddleOfAnOpeningOrATurnLeavesABookThatOpensAgain) {
+    player.CollectRange(1, 30);
+    player.PastLoading();
+    Button& albumButton = OverlayUI::Instance()->AlbumButton();
+    ASSERT_TRUE(game.PressEnabled(albumButton));
+    game.RunFor(0.3f); // the cover is swinging
+    ASSERT_TRUE(player.Book().InAnimation());
+    ASSERT_TRUE(game.PressEnabled(player.Ui().CloseButton()));
+    EXPECT_FALSE(player.Book().InAnimation());
+    game.RunFor(test::AlbumPlayer::kOpenSeconds);
+    EXPECT_FALSE(player.Book().IsShown());
+
+    player.Open();
+    ASSERT_TRUE(game.PressEnabled(player.Ui().NextPageButton()));
+    game.RunFor(0.1f); // the page is turning, the pages under it not yet filled
+    ASSERT_TRUE(game.PressEnabled(player.Ui().CloseButton()));
+    EXPECT_FALSE(player.Book().TurningPageShown());
+    // The turn is finished at once: both pages show the new spread.
+    EXPECT_EQ(player.Book().LeftPage()[0]->GetCardSO()->ID, 13);
+    EXPECT_EQ(player.Book().RightPage()[0]->GetCardSO()->ID, 19);
+
+    // Opened again while it is still going down: it comes straight back up, open.
+    game.RunFor(0.3f);
+    ASSERT_TRUE(game.PressEnabled(albumButton));
+    game.RunFor(test::AlbumPlayer::kOpenSeconds);
+    EXPECT_TRUE(player.Book().IsShown());
+    EXPECT_FALSE(player.Book().InAnimation());
+    EXPECT_TRUE(player.Ui().IsShown());
+    EXPECT_NEAR(player.Book().VisualTransform().LocalPosition().y, 0.0f, 1e-3f);
+    EXPECT_EQ(player.Ui().PageCountText().Text(), "2/147");
+}
+
 TEST_F(AlbumBookTest, TheLastSpreadHasNoNextPageAndTheBookReopensWhereItWasLeft) {
     player.Open();
     Album& book = player.Book();
