@@ -3,6 +3,7 @@
 #include "game/core/AudioName.hpp"
 #include "game/core/signals/CueRequested.hpp"
 #include "game/player/InteractionController.hpp"
+#include "platform/input/TouchInput.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"

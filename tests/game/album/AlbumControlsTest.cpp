@@ -7,6 +7,7 @@
 #include "game/shelves/Product.hpp"
 #include "game/store/CatalogLoader.hpp"
 #include "game/store/ProductSO.hpp"
+#include "platform/input/TouchInput.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/FadeGroup.hpp"
 #include "platform/ui/Label.hpp"
