@@ -1,5 +1,6 @@
 #include "game/scene/StoreScene.hpp"
 
+#include "game/album/AlbumSystem.hpp"
 #include "game/boxes/BoxSystem.hpp"
 #include "game/cards/CardManager.hpp"
 #include "game/checkout/CheckoutSystem.hpp"
@@ -112,6 +113,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     BuildCustomerSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildStockingSystem(scene, *s.canvas);
     BuildHandlingSystem(scene, *s.canvas);
+    BuildAlbumSystem(scene, *s.canvas);
     BuildDayCycleSystem(scene, *s.canvas, *s.catalog, s.layout, save);
     BuildOrderingSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{}, save, ids, money,
                         level, boxes);
