@@ -2,6 +2,7 @@
 #include "game/album/AlbumTesting.hpp"
 #include "game/core/AudioName.hpp"
 #include "game/core/signals/CueRequested.hpp"
+#include "game/handling/ProductInteractionUI.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/MovementUI.hpp"
 #include "game/shelves/Product.hpp"
@@ -222,11 +223,17 @@ TEST_F(AlbumTakeTest, TakingTheLastCopyRemovesTheEntryAndEmptiesItsPlace) {
     EXPECT_TRUE(player.Book().IsShown()); // closing
     EXPECT_EQ(handOver.uses, 2);          // the opening, then the card into the hand
     EXPECT_NE(dynamic_cast<Product*>(handOver.used), nullptr);
-    // Opened again, the rest close up.
+    // The card is in the hand now, and the album waits until the hand is free: put back into the
+    // collection, it is in its place again when the album opens.
     game.RunFor(test::AlbumPlayer::kOpenSeconds);
+    const auto* hand = game.GetScene().FindComponent<ProductInteractionUI>();
+    ASSERT_NE(hand, nullptr);
+    ASSERT_TRUE(game.PressEnabled(hand->ReturnButton()));
+    EXPECT_EQ(player.Cards().GetCardCount(2, CardRarity::Basic), 1);
+    game.RunFor(1.0f);
     player.Open();
-    EXPECT_EQ(player.Book().LeftPage()[1]->GetCardSO()->ID, 3);
-    EXPECT_FALSE(player.Book().LeftPage()[3]->Shown());
+    EXPECT_EQ(player.Book().LeftPage()[1]->GetCardSO()->ID, 2);
+    EXPECT_TRUE(player.Book().LeftPage()[3]->Shown());
 }
 
 TEST_F(AlbumTakeTest, TheSameCardInAnotherRarityKeepsItsPlaceWhenTheLastCopyGoes) {
