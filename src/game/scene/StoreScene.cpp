@@ -92,7 +92,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     auto& level = scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>(save);
     auto& notifications = scene.CreateObject("NotificationController").AddComponent<NotificationController>();
     scene.CreateObject("PriceController").AddComponent<PriceController>();
-    scene.CreateObject("CardManager").AddComponent<CardManager>();
+    auto& cards = scene.CreateObject("CardManager").AddComponent<CardManager>();
     scene.CreateObject("SoundController")
         .AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds, save.Settings);
 
@@ -104,7 +104,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     }
     // The computer registers its kind of furniture before the store's pieces are made.
     BuildComputerSystem(scene, *s.catalog, *s.canvas);
-    BuildWorkbenchSystem(scene, *s.canvas);
+    BuildWorkbenchSystem(scene, *s.canvas, cards);
     // Furniture first: the box system rebuilds saved racks through the furniture generator.
     BuildFurnitureSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
     BoxGenerator& boxes = BuildBoxSystem(scene, *s.catalog, save);
