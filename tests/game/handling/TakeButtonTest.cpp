@@ -43,8 +43,8 @@ TEST(TakeButtonTest, ShowsForALookedAtOpenBoxAndTakesItsTopItem) {
 
 // The looking screen on a scene that has no dispatcher stays hidden and does nothing.
 TEST(TakeButtonTest, TheLookingScreenWithoutADispatcherShowsNothing) {
+    Canvas canvas; // outlives the scene, whose screens leave it when the scene goes
     Scene scene(1);
-    Canvas canvas;
     auto& ui = scene.CreateObject("Screens").AddComponent<InteractionUI>(canvas);
     scene.BeginPlay();
     for (int k = 0; k < 5; ++k) {
