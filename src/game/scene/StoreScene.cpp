@@ -2,6 +2,7 @@
 
 #include "game/boxes/BoxSystem.hpp"
 #include "game/cards/CardManager.hpp"
+#include "game/cards/CardSystem.hpp"
 #include "game/checkout/CheckoutSystem.hpp"
 #include "game/computer/ComputerSystem.hpp"
 #include "game/customers/CustomerSystem.hpp"
@@ -123,6 +124,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     screens.AddComponent<NotificationUI>(*s.canvas);
     screens.AddComponent<StoreLevelUI>(*s.canvas);
     screens.AddComponent<StartupNotice>();
+    BuildCardSystem(scene, *s.canvas);
 
     scene.BeginPlay();
 }
