@@ -24,6 +24,42 @@ glm::quat CardYaw(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
+// World texts do not wrap: the description is broken at spaces so it stays on the card.
+constexpr std::size_t kDescriptionLineChars = 24;
+
+std::string WrapWords(const std::string& text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::size_t word = end - start;
+        if (lineLength > 0 && lineLength + 1 + word > width) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped.append(text, start, word);
+        lineLength += word;
+        start = end + 1;
+    }
+    return wrapped;
+}
+
+// The rarity line stays as it is; the card's own words below it are wrapped.
+std::string FitDescription(const std::string& description) {
+    const std::size_t split = description.find("\r\n");
+    if (split == std::string::npos) {
+        return WrapWords(description, kDescriptionLineChars);
+    }
+    return description.substr(0, split + 2) + WrapWords(description.substr(split + 2), kDescriptionLineChars);
+}
+
 WorldText& AddCardText(Scene& scene, Transform& card, const char* name, glm::vec2 at, float lineHeight) {
     GameObject& holder = scene.CreateObject(name, &card);
     holder.SetLayer(Layers::CardReveal);
@@ -93,7 +129,7 @@ void CardOpeningTemplate::SetInfo(const CardSO& cardSO, CardRarity cardRarity, f
 
 void CardOpeningTemplate::CopyTexts() {
     nameText_->SetText(card_->NameText());
-    descriptionText_->SetText(card_->DescriptionText());
+    descriptionText_->SetText(FitDescription(card_->DescriptionText()));
     attackText_->SetText(card_->AttackText());
     healthText_->SetText(card_->HealthText());
 }
