@@ -20,7 +20,9 @@
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/FadeGroup.hpp"
 #include "platform/ui/Label.hpp"
+#include "platform/visual/Camera.hpp"
 #include "platform/visual/MeshRenderer.hpp"
+#include "support/TestCatalog.hpp"
 #include "support/TestScene.hpp"
 
 #include <array>
@@ -37,7 +39,7 @@ using Pose = CardOpeningTemplate::Pose;
 // of the pack and asks for the reveal, as the held-pack controls do.
 class PackRevealTest : public ::testing::Test {
 protected:
-    PackRevealTest() {
+    explicit PackRevealTest(test::TestScene::Options options = {}) : game(std::move(options)) {
         Scene& scene = game.GetScene();
         subscriptions.push_back(
             scene.Signals().On<CueRequested>([this](const CueRequested& c) { ++cues[c.cue]; }));
@@ -51,25 +53,41 @@ protected:
             scene.Signals().On<LoadingScreenClosed>([&loaded](const LoadingScreenClosed&) { loaded = true; });
         EXPECT_TRUE(game.RunUntil([&loaded] { return loaded; }, 10.0f));
         game.RunFor(1.5f);
+        if (Camera::Main(scene) == nullptr) {
+            game.Look({0.0f, 1.6f, 2.0f}, {0.0f, 1.6f, 0.0f});
+        }
     }
 
     CardOpeningUI& Ui() { return *CardOpeningUI::Instance(); }
     const CardOpeningWidgets& W() { return Ui().Widgets(); }
     CardManager& Cards() { return *CardManager::Instance(); }
 
+    // The pack product of that kind, or any pack when the catalog sells none of that element:
+    // what a pack draws travels with the request.
     GameObject& HeldPack(CardPackType type, CardElement element = CardElement::Water) {
         const Catalog& catalog = *game.GetScene().GetService<const Catalog>();
+        const ProductSO* chosen = nullptr;
         for (const ProductSO& product : catalog.productList) {
-            if (product.product == "CardPack" && product.packType == type &&
-                (type != CardPackType::Basic || product.packElement == element)) {
-                GameObject* pack = game.GetScene().Pool().Take(product.product, glm::vec3(0.0f, 1.2f, 0.5f),
-                                                               glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-                pack->GetComponent<Product>()->SetProductSO(product);
-                return *pack;
+            if (product.product != "CardPack") {
+                continue;
+            }
+            const bool same =
+                product.packType == type && (type != CardPackType::Basic || product.packElement == element);
+            if (chosen == nullptr || same) {
+                chosen = &product;
+            }
+            if (same) {
+                break;
             }
         }
-        ADD_FAILURE() << "the catalog has no such pack";
-        std::abort();
+        if (chosen == nullptr) {
+            ADD_FAILURE() << "the catalog sells no packs";
+            std::abort();
+        }
+        GameObject* pack = game.GetScene().Pool().Take(chosen->product, glm::vec3(0.0f, 1.2f, 0.5f),
+                                                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        pack->GetComponent<Product>()->SetProductSO(*chosen);
+        return *pack;
     }
 
     GameObject& OpenHeldPack(CardPackType type, CardElement element = CardElement::Water) {
@@ -347,6 +365,39 @@ TEST_F(PackRevealTest, APackFromBeyondTheRevealIsIgnoredWhileOneIsOpen) {
     TearOpen();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].element, CardElement::Water);
+}
+
+// The small catalog holds only two Fire cards (3 and 4): a pool too short for a whole pack.
+class ShortPoolRevealTest : public PackRevealTest {
+protected:
+    static test::TestScene::Options Small() {
+        test::TestScene::Options options;
+        options.catalog = &test::SmallCatalog();
+        options.withStore = false;
+        return options;
+    }
+    ShortPoolRevealTest() : PackRevealTest(Small()) {}
+};
+
+TEST_F(ShortPoolRevealTest, APackThatGivesTwoCardsShowsTwoAndClosesAfterThem) {
+    OpenHeldPack(CardPackType::Basic, CardElement::Fire);
+    TearOpen();
+    ASSERT_EQ(Ui().CardList().size(), 2u);
+    EXPECT_FALSE(Ui().Stage().Slot(2).Object().ActiveSelf()) << "an empty place shows no card";
+    for (int i = 0; i < 2; ++i) {
+        Tap();
+        game.RunFor(0.45f);
+        Tap();
+    }
+    EXPECT_EQ(Ui().CardsRevealed(), 2);
+    game.RunFor(1.7f);
+    EXPECT_EQ(Ui().Stage().Slot(0).GetPose(), Pose::InRow);
+    EXPECT_EQ(Ui().Stage().Slot(1).GetPose(), Pose::InRow);
+    EXPECT_EQ(Ui().Stage().Slot(2).GetPose(), Pose::Hidden);
+    EXPECT_FALSE(W().valueLabels[2]->ActiveInHierarchy());
+    EXPECT_EQ(W().totalValueText->Text(), FormatText(CardOpeningUI::kTotalValuePattern, {Ui().TotalValue()}));
+    Tap();
+    EXPECT_EQ(closes, 1);
 }
 
 } // namespace
