@@ -80,7 +80,7 @@ glm::vec3 SizeOf(BoxSize size) {
 } // namespace
 
 void BoxManager::Awake() {
-    boxDataList_ = SaveController::Instance()->Progression.BoxDataList;
+    boxDataList_ = save_.Progression.BoxDataList;
     BoxGenerator* generator = BoxGenerator::Instance();
     if (generator == nullptr) {
         return; // the records stay saved for a scene that can make boxes

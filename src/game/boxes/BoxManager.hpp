@@ -10,12 +10,16 @@
 
 namespace qm {
 
+class SaveController;
+
 class Box;
 
 // The boxes lying loose in the world (not on a rack). Their records are the save's own list of
 // loose boxes, so registering or unregistering a box is what the next save writes.
 class BoxManager : public Component, public SceneInstance<BoxManager> {
 public:
+    explicit BoxManager(SaveController& save) : save_(save) {}
+
     // Ignored when the box is already registered.
     void AddBox(Box& box);
     // Ignored when the box is not registered.
@@ -28,6 +32,7 @@ protected:
     void Awake() override;
 
 private:
+    SaveController& save_;
     SharedList<std::shared_ptr<BoxData>> boxDataList_;
     std::vector<Box*> boxList_;
 };

@@ -17,15 +17,15 @@ void RegisterBoxSystemTemplates(Scene& scene, const Catalog& catalog) {
     RegisterStorageRackParts(scene, catalog);
 }
 
-BoxGenerator& BuildBoxSystem(Scene& scene, const Catalog& catalog) {
+BoxGenerator& BuildBoxSystem(Scene& scene, const Catalog& catalog, SaveController& save) {
     const bool registered =
         !catalog.boxList.empty() && scene.Templates().Has(BoxTemplateName(catalog.boxList.front()));
     if (!registered) {
         RegisterBoxSystemTemplates(scene, catalog);
     }
     auto& generator = scene.CreateObject("BoxGenerator").AddComponent<BoxGenerator>(catalog);
-    scene.CreateObject("BoxManager").AddComponent<BoxManager>();
-    scene.CreateObject("StorageManager").AddComponent<StorageManager>();
+    scene.CreateObject("BoxManager").AddComponent<BoxManager>(save);
+    scene.CreateObject("StorageManager").AddComponent<StorageManager>(save);
     return generator;
 }
 

@@ -3,6 +3,7 @@
 namespace qm {
 
 class BoxGenerator;
+class SaveController;
 class Scene;
 struct Catalog;
 
@@ -15,6 +16,6 @@ void RegisterBoxSystemTemplates(Scene& scene, const Catalog& catalog);
 // not been done). Build it after the save state, the catalog registry, the store's shell and
 // the furniture generator and manager, and before anything that looks for boxes or racks. The
 // generator is handed back for the systems that make boxes.
-BoxGenerator& BuildBoxSystem(Scene& scene, const Catalog& catalog);
+BoxGenerator& BuildBoxSystem(Scene& scene, const Catalog& catalog, SaveController& save);
 
 } // namespace qm

@@ -13,7 +13,7 @@
 namespace qm {
 
 void StorageManager::Awake() {
-    ProgressionContainer& progression = SaveController::Instance()->Progression;
+    ProgressionContainer& progression = save_.Progression;
     storageDataList_ = progression.StorageDataList;
     // Read now: the save controller marks the store as not new when the scene starts.
     seedFromScene_ = progression.IsNew;

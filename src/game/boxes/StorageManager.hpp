@@ -10,6 +10,8 @@
 
 namespace qm {
 
+class SaveController;
+
 class Box;
 class StorageSlot;
 
@@ -17,6 +19,8 @@ class StorageSlot;
 // live inside them), and the slots of the racks in service are listed for the restockers.
 class StorageManager : public Component, public SceneInstance<StorageManager> {
 public:
+    explicit StorageManager(SaveController& save) : save_(save) {}
+
     // No test for a record already listed.
     void AddStorage(std::shared_ptr<StorageData> storageData);
     void RemoveStorage(const std::shared_ptr<StorageData>& storageData);
@@ -42,6 +46,7 @@ protected:
     void Start() override;
 
 private:
+    SaveController& save_;
     void RestoreSavedRacks();
 
     SharedList<std::shared_ptr<StorageData>> storageDataList_;

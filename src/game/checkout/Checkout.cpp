@@ -1,5 +1,7 @@
 #include "game/checkout/Checkout.hpp"
 
+#include "game/cards/BundleBox.hpp"
+#include "game/cards/Card.hpp"
 #include "game/checkout/CheckoutManager.hpp"
 #include "game/checkout/CheckoutScreen.hpp"
 #include "game/checkout/IStoreHeadCount.hpp"
@@ -16,6 +18,7 @@
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Format.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 #include "platform/visual/Camera.hpp"
 
@@ -216,7 +219,12 @@ float Checkout::ShelfPrice(const Product& product) const {
     if (so == nullptr) {
         return 0.0f;
     }
-    return PriceController::ShelfPrice(*so);
+    // A bundle box sells at exactly the value of the cards bundled in it.
+    if (const auto* bundle = product.IsBundleBox() ? product.Object().GetComponent<BundleBox>() : nullptr) {
+        return bundle->BundleBoxValue();
+    }
+    const auto* card = product.IsCard() ? product.Object().GetComponent<Card>() : nullptr;
+    return PriceController::ShelfPrice(*so, card != nullptr ? card->GetCardRarity() : CardRarity::Basic);
 }
 
 float Checkout::ScanProduct(Product& product) {

@@ -1,5 +1,7 @@
 #include "game/checkout/CheckoutInteraction.hpp"
 
+#include "game/cards/BundleBox.hpp"
+#include "game/cards/Card.hpp"
 #include "game/checkout/CustomerReach.hpp"
 #include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
@@ -9,6 +11,7 @@
 #include "game/store/ProductSO.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/Format.hpp"
+#include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 #include "platform/input/TouchInput.hpp"
 #include "platform/physics/Collider.hpp"
@@ -129,8 +132,15 @@ void CheckoutInteraction::HandleTouch(const glm::vec2& pixel) {
 }
 
 glm::vec4 CheckoutInteraction::LabelColor(const Product& product, float amount) const {
+    // Judged against what the item is worth: a card its value, a bundle box the cards in it.
     const ProductSO* so = product.GetProductSO();
-    const float market = so != nullptr ? so->marketPrice : 0.0f;
+    float market = so != nullptr ? so->marketPrice : 0.0f;
+    if (const auto* card = product.IsCard() ? product.Object().GetComponent<Card>() : nullptr) {
+        market = card->CardValue();
+    } else if (const auto* bundle =
+                   product.IsBundleBox() ? product.Object().GetComponent<BundleBox>() : nullptr) {
+        market = bundle->BundleBoxValue();
+    }
     const bool fair = market * MinIndicatorMultiplier <= amount && amount < market * MaxIndicatorMultiplier;
     return fair ? MessageColors::Green : MessageColors::Red;
 }

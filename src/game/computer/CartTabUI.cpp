@@ -81,7 +81,7 @@ void CartTabUI::Start() {
     subscriptions_.push_back(buyButton_->OnClick.Subscribe([cart] { cart->Purchase(); }));
     subscriptions_.push_back(voucherButton_->OnClick.Subscribe([cart] { cart->ApplyVoucher(); }));
     subscriptions_.push_back(clearButton_->OnClick.Subscribe([cart] { cart->ClearCart(true); }));
-    subscriptions_.push_back(cart->OnCartUpdated.Subscribe([this] { CartUpdated(); }));
+    subscriptions_.push_back(cart->OnCartUpdated.Subscribe([this, cart] { CartUpdated(*cart); }));
     subscriptions_.push_back(cart->OnCartCleared.Subscribe([this] { CartCleared(); }));
     subscriptions_.push_back(cart->OnPurchased.Subscribe([this] { Close(); }));
 }
@@ -137,8 +137,7 @@ CartItemSingleUI& CartTabUI::RowAt(std::size_t index) {
     return *rows_[index];
 }
 
-void CartTabUI::CartUpdated() {
-    const ComputerStoreController& cart = *ComputerStoreController::Instance();
+void CartTabUI::CartUpdated(const ComputerStoreController& cart) {
     const auto& lines = cart.GetCartItemsList();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         CartItemSingleUI& row = RowAt(i);

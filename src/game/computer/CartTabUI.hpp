@@ -11,6 +11,7 @@ namespace qm {
 
 class Button;
 class CartItemSingleUI;
+class ComputerStoreController;
 class FadeGroup;
 class Label;
 class ScrollPanel;
@@ -50,7 +51,7 @@ protected:
 
 private:
     void BuildButtons();
-    void CartUpdated();
+    void CartUpdated(const ComputerStoreController& cart);
     void CartCleared();
     CartItemSingleUI& RowAt(std::size_t index);
 

@@ -116,7 +116,7 @@ void StoreTabUI::Start() {
         return;
     }
     subscriptions_.push_back(clearButton_->OnClick.Subscribe([cart] { cart->ClearCart(true); }));
-    subscriptions_.push_back(cart->OnCartUpdated.Subscribe([this] { ShowCartTotals(); }));
+    subscriptions_.push_back(cart->OnCartUpdated.Subscribe([this, cart] { ShowCartTotals(*cart); }));
     subscriptions_.push_back(cart->OnCartCleared.Subscribe([this] {
         totalCountText_->SetText("0");
         totalCostText_->SetText("$0");
@@ -133,8 +133,7 @@ void StoreTabUI::OpenTab(Tab tab) {
     currentTab_ = tab;
 }
 
-void StoreTabUI::ShowCartTotals() {
-    const ComputerStoreController& cart = *ComputerStoreController::Instance();
+void StoreTabUI::ShowCartTotals(const ComputerStoreController& cart) {
     totalCountText_->SetText(FormatText("{0}", {cart.GetTotalCountOfItemsInCart()}));
     totalCostText_->SetText(FormatText("${0:0.00}", {cart.GetCartTotalCost()}));
 }

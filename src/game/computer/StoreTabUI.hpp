@@ -12,6 +12,7 @@ namespace qm {
 
 class BoxPurchaseSingleUI;
 class Button;
+class ComputerStoreController;
 class FurniturePurchaseSingleUI;
 class Label;
 class ScrollList;
@@ -55,7 +56,7 @@ private:
     void BuildSubTabs();
     void BuildFurnitureRows();
     ScrollPanel& AddScrollPanel(Widget& parent);
-    void ShowCartTotals();
+    void ShowCartTotals(const ComputerStoreController& cart);
 
     Widget& panel_;
     const Catalog& catalog_;

@@ -1,5 +1,7 @@
 #include "game/customers/Customer.hpp"
 
+#include "game/cards/BundleBox.hpp"
+#include "game/cards/Card.hpp"
 #include "game/checkout/Checkout.hpp"
 #include "game/checkout/CheckoutManager.hpp"
 #include "game/checkout/PaymentUtility.hpp"
@@ -73,13 +75,35 @@ Customer::AnimationState StanceFor(DisplayHeight height) {
     return Customer::AnimationState::Mid;
 }
 
-// What the customer thinks the item is worth, and what the store asks for it.
+const BundleBox* BundleOf(const Product& item) {
+    return item.IsBundleBox() ? item.Object().GetComponent<BundleBox>() : nullptr;
+}
+
+const Card* CardOf(const Product& item) {
+    return item.IsCard() ? item.Object().GetComponent<Card>() : nullptr;
+}
+
+// What the customer thinks the item is worth: a card its own value in its rarity, a bundle box
+// the cards bundled in it, anything else the product's market price.
 float MarketValue(const Product& item) {
+    if (const Card* card = CardOf(item)) {
+        return card->CardValue();
+    }
+    if (const BundleBox* bundle = BundleOf(item)) {
+        return bundle->BundleBoxValue();
+    }
     return item.GetProductSO()->marketPrice;
 }
 
-float ShelfPrice(const ProductSO& product) {
-    return PriceController::ShelfPrice(product);
+// What the store asks for the item: a bundle box sells at its value, a card at the price set for
+// its rarity, anything else at its product's price.
+float ShelfPrice(const Product& item) {
+    if (const BundleBox* bundle = BundleOf(item)) {
+        return bundle->BundleBoxValue();
+    }
+    const Card* card = CardOf(item);
+    return PriceController::ShelfPrice(*item.GetProductSO(),
+                                       card != nullptr ? card->GetCardRarity() : CardRarity::Basic);
 }
 
 std::string NameOf(int productID) {
@@ -378,7 +402,7 @@ void Customer::ArriveAtDisplaySlot() {
         return;
     }
     const float marketValue = MarketValue(*item);
-    const float price = ShelfPrice(*held);
+    const float price = ShelfPrice(*item);
     const float spendDraw = PriceJudgement::AboveTolerance(price, marketValue) ? random.Value() : 0.0f;
     const PriceJudgement::Verdict verdict =
         PriceJudgement::Judge(price, marketValue, extraMoney_, chanceToSpendExtra, spendDraw);
@@ -404,7 +428,8 @@ void Customer::BuyFrom(DisplaySlot& slot, float price, float marketValue, bool o
         CheckShoppingList();
         return;
     }
-    item->SetCustomerPurchasePrice(price);
+    // Each bundle box is paid at its own value, whichever of them was weighed up.
+    item->SetCustomerPurchasePrice(item->IsBundleBox() ? ShelfPrice(*item) : price);
     // Nobody can take it out of the customer's hand, and it stands in no one's way.
     item->DisableColliders();
     purchaseList_.push_back(item);

@@ -20,7 +20,8 @@
 
 namespace qm {
 
-CustomerController::CustomerController(Points points) : points_(std::move(points)) {}
+CustomerController::CustomerController(Points points, SaveController* save)
+    : points_(std::move(points)), save_(save) {}
 
 CustomerController::Allowance CustomerController::ComputeAllowance(int sectionsUnlocked, int storeLevel,
                                                                    int tableCount, bool rush) const {
@@ -88,10 +89,9 @@ void CustomerController::Start() {
     if (SectionController* sections = SectionController::Instance()) {
         subscriptions_.push_back(sections->OnSectionPurchased.Subscribe([this] { UpdateCustomerInfo(); }));
     }
-    if (SaveController* save = SaveController::Instance()) {
-        subscriptions_.push_back(save->OnSaving.Subscribe([this] { WriteHeldStockBack(); }));
-        subscriptions_.push_back(
-            save->OnSaved.Subscribe([save, this] { heldStock_.Undo(save->Progression); }));
+    if (save_ != nullptr) {
+        subscriptions_.push_back(save_->OnSaving.Subscribe([this] { WriteHeldStockBack(); }));
+        subscriptions_.push_back(save_->OnSaved.Subscribe([this] { heldStock_.Undo(save_->Progression); }));
     }
     UpdateCustomerInfo();
     // Whatever the time of day, the store is not empty when the game opens.
@@ -100,7 +100,7 @@ void CustomerController::Start() {
 
 void CustomerController::WriteHeldStockBack() {
     const CustomerGenerator* generator = CustomerGenerator::Instance();
-    if (generator == nullptr) {
+    if (generator == nullptr || save_ == nullptr) {
         return;
     }
     std::vector<TakenItem> held;
@@ -108,8 +108,7 @@ void CustomerController::WriteHeldStockBack() {
         const std::vector<TakenItem> items = customer->UnpaidItems();
         held.insert(held.end(), items.begin(), items.end());
     }
-    if (const int unplaced = heldStock_.WriteBack(held, SaveController::Instance()->Progression);
-        unplaced > 0) {
+    if (const int unplaced = heldStock_.WriteBack(held, save_->Progression); unplaced > 0) {
         LogError("save: " + std::to_string(unplaced) +
                  " item(s) in customers' hands found no place to be kept");
     }
@@ -118,7 +117,9 @@ void CustomerController::WriteHeldStockBack() {
 void CustomerController::WithHeldStockWrittenBack(const std::function<void()>& look) {
     WriteHeldStockBack();
     look();
-    heldStock_.Undo(SaveController::Instance()->Progression);
+    if (save_ != nullptr) {
+        heldStock_.Undo(save_->Progression);
+    }
 }
 
 void CustomerController::OnDestroy() {

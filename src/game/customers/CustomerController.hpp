@@ -15,6 +15,7 @@
 namespace qm {
 
 class Customer;
+class SaveController;
 
 // How many customers the store may hold at once and how often one arrives, the arrivals
 // themselves (from the street, during opening hours), the head count, and each customer's
@@ -41,7 +42,9 @@ public:
         float spawnTimer = 0.0f;
     };
 
-    explicit CustomerController(Points points);
+    // Customers' unpaid goods are written into the save's records while it saves; without a save
+    // (a scene that keeps none) there is nothing to write them into.
+    CustomerController(Points points, SaveController* save);
 
     // Scene settings.
     float minSpawnTimer = 6.5f;
@@ -92,6 +95,7 @@ private:
     void WriteHeldStockBack();
 
     Points points_;
+    SaveController* save_;
     int currentMaxCustomersInStore_ = 0;
     float spawnTimer_ = 0.0f;
     float spawnCounter_ = 0.0f;

@@ -1,10 +1,11 @@
 #include "game/customers/CustomerSystem.hpp"
 
+#include "game/core/StoreLayout.hpp"
 #include "game/customers/CustomerController.hpp"
 #include "game/customers/CustomerGenerator.hpp"
 #include "game/customers/CustomerMessageGenerator.hpp"
 #include "game/customers/CustomerTemplates.hpp"
-#include "game/core/StoreLayout.hpp"
+#include "game/store/SaveController.hpp"
 #include "platform/Scene.hpp"
 
 namespace qm {
@@ -40,7 +41,8 @@ void BuildCustomerSystem(Scene& scene, const StoreLayout& layout) {
     points.exitPoint = layout.points.exitPoint;
     // Customers decide at the door, before they set foot inside a store that may be closed.
     points.doorLocation = layout.points.doorOutside;
-    auto& flow = scene.CreateObject(kFlow).AddComponent<CustomerController>(std::move(points));
+    auto& flow = scene.CreateObject(kFlow).AddComponent<CustomerController>(std::move(points),
+                                                                            SaveController::Instance());
     Tune(flow, layout);
 }
 

@@ -1,5 +1,7 @@
 #include "game/daycycle/DayCycleSystem.hpp"
 
+#include "game/core/Layers.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/daycycle/NightLight.hpp"
 #include "game/daycycle/SpeedUpTimeController.hpp"
@@ -7,8 +9,6 @@
 #include "game/daycycle/StoreStatusSign.hpp"
 #include "game/feedback/FaderUI.hpp"
 #include "game/feedback/LoadingUI.hpp"
-#include "game/core/Layers.hpp"
-#include "game/core/StoreLayout.hpp"
 #include "game/store/Catalog.hpp"
 #include "platform/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -43,7 +43,7 @@ void AddFace(Scene& scene, Transform& board, const char* text, glm::vec4 color, 
     words.SetColor(color);
 }
 
-StoreStatusSign& BuildSign(Scene& scene, glm::vec3 at) {
+StoreStatusSign& BuildSign(Scene& scene, glm::vec3 at, StoreStatus& status) {
     GameObject& sign = scene.CreateObject("StoreStatusSign");
     sign.SetLayer(Layers::Interactable);
     sign.GetTransform().SetLocalPosition(at);
@@ -55,7 +55,8 @@ StoreStatusSign& BuildSign(Scene& scene, glm::vec3 at) {
     // Closed shows to the sales floor while the board is unturned.
     AddFace(scene, board.GetTransform(), "CLOSED", kClosedColor, true);
     AddFace(scene, board.GetTransform(), "OPEN", kOpenColor, false);
-    return sign.AddComponent<StoreStatusSign>(board.GetTransform(), std::vector<MeshRenderer*>{&look});
+    return sign.AddComponent<StoreStatusSign>(board.GetTransform(), std::vector<MeshRenderer*>{&look},
+                                              status);
 }
 
 // Ceiling lamps over the sales floor: the shade always shows, the glow is the lamp that switches.
@@ -101,7 +102,7 @@ void BuildDayCycleSystem(Scene& scene, Canvas& canvas, const Catalog& catalog, c
     SceneLighting& lighting = Lighting(scene);
 
     GameObject& day = scene.CreateObject("DayCycle");
-    day.AddComponent<StoreStatus>();
+    auto& status = day.AddComponent<StoreStatus>();
     auto& clock = day.AddComponent<DayNightManager>(save);
     clock.timeMultiplier = static_cast<int>(store.Tuning("DayNightManager", "timeMultiplier", 5.0f));
     clock.tickTimer = store.Tuning("DayNightManager", "tickTimer", 1.0f);
@@ -110,7 +111,7 @@ void BuildDayCycleSystem(Scene& scene, Canvas& canvas, const Catalog& catalog, c
 
     std::vector<GameObject*> lamps;
     if (layout != nullptr) {
-        clock.SetStoreStatusSign(&BuildSign(scene, layout->points.storeStatusSign));
+        clock.SetStoreStatusSign(&BuildSign(scene, layout->points.storeStatusSign, status));
         lamps = BuildLamps(scene, *layout);
     }
     day.AddComponent<NightLight>(std::move(lamps), &lighting, clock);

@@ -14,11 +14,11 @@
 
 namespace qm {
 
-StoreStatusSign::StoreStatusSign(Transform& board, std::vector<MeshRenderer*> outline)
-    : board_(board), outline_(std::move(outline)) {}
+StoreStatusSign::StoreStatusSign(Transform& board, std::vector<MeshRenderer*> outline, StoreStatus& status)
+    : board_(board), outline_(std::move(outline)), status_(status) {}
 
 void StoreStatusSign::Start() {
-    StoreStatus& status = *StoreStatus::Instance();
+    StoreStatus& status = status_;
     statusChanged_ = status.OnStatusChanged.Subscribe([this] { TurnToStatus(); });
     shownOpen_ = status.IsOpen();
     board_.SetLocalRotation(glm::angleAxis(glm::radians(shownOpen_ ? 180.0f : 0.0f), glm::vec3(0, 1, 0)));
@@ -49,7 +49,7 @@ bool StoreStatusSign::CheckoutAvailable() {
 }
 
 bool StoreStatusSign::Interact(InteractType /*interactType*/) {
-    StoreStatus& status = *StoreStatus::Instance();
+    StoreStatus& status = status_;
     if (!status.IsOpen() && !CheckoutAvailable()) {
         Toast(GetScene(), kNoCheckoutMessage, MessageColors::Red);
         Cue(GetScene(), AudioName::Error);
@@ -66,7 +66,7 @@ bool StoreStatusSign::Interact(InteractType /*interactType*/) {
 }
 
 void StoreStatusSign::TurnToStatus() {
-    const bool open = StoreStatus::Instance()->IsOpen();
+    const bool open = status_.IsOpen();
     if (open == shownOpen_) {
         return;
     }

@@ -10,6 +10,7 @@
 namespace qm {
 
 class MeshRenderer;
+class StoreStatus;
 class Transform;
 
 // The open/closed sign at the door. A tap turns it and opens or closes the store; it never
@@ -22,7 +23,7 @@ public:
     static constexpr float kTurnSeconds = 0.5f;
 
     // The board turns about the sign's up axis; the renderers light up while it is looked at.
-    StoreStatusSign(Transform& board, std::vector<MeshRenderer*> outline);
+    StoreStatusSign(Transform& board, std::vector<MeshRenderer*> outline, StoreStatus& status);
 
     bool InAnimation() const { return inAnimation_; }
     bool Highlighted() const { return highlighted_; }
@@ -47,6 +48,7 @@ private:
 
     Transform& board_;
     std::vector<MeshRenderer*> outline_;
+    StoreStatus& status_;
     InteractionType interactionType_ = InteractionType::StoreStatusSign;
     bool inAnimation_ = false;
     bool highlighted_ = false;

@@ -1,7 +1,7 @@
 #include "game/feedback/NotificationUI.hpp"
 
-#include "game/feedback/NotificationController.hpp"
 #include "game/core/ScreenStyle.hpp"
+#include "game/feedback/NotificationController.hpp"
 #include "platform/Scene.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/FadeGroup.hpp"
@@ -14,7 +14,8 @@ namespace {
 constexpr float kWidth = 600.0f;
 } // namespace
 
-NotificationUI::NotificationUI(Canvas& canvas) : canvas_(canvas) {}
+NotificationUI::NotificationUI(Canvas& canvas, NotificationController& notifications)
+    : canvas_(canvas), notifications_(notifications) {}
 
 void NotificationUI::Awake() {
     // Top centre, narrow enough to pass between the money panels on the left and the speed
@@ -40,7 +41,7 @@ void NotificationUI::Awake() {
 }
 
 void NotificationUI::Start() {
-    messages_ = NotificationController::Instance()->OnDisplayMessage.Subscribe(
+    messages_ = notifications_.OnDisplayMessage.Subscribe(
         [this](const NotificationController::OnDisplayMessageEventArgs& e) {
             DisplayMessage(e.message, e.color);
         });

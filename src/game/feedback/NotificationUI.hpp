@@ -10,6 +10,7 @@
 namespace qm {
 
 class Canvas;
+class NotificationController;
 class FadeGroup;
 class Label;
 
@@ -22,7 +23,7 @@ public:
     static constexpr float kHiddenY = 200.0f;
     static constexpr float kShownY = -100.0f;
 
-    explicit NotificationUI(Canvas& canvas);
+    NotificationUI(Canvas& canvas, NotificationController& notifications);
 
     void DisplayMessage(const std::string& message, const glm::vec4& color);
 
@@ -36,6 +37,7 @@ protected:
 
 private:
     Canvas& canvas_;
+    NotificationController& notifications_;
     FadeGroup* messageCG_ = nullptr;
     Label* messageText_ = nullptr;
     Subscription messages_;

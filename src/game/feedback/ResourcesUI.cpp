@@ -22,7 +22,7 @@ std::string MoneyText(float amount) {
 }
 } // namespace
 
-ResourcesUI::ResourcesUI(Canvas& canvas) : canvas_(canvas) {}
+ResourcesUI::ResourcesUI(Canvas& canvas, MoneyController& money) : canvas_(canvas), balances_(money) {}
 
 Label& ResourcesUI::AddCounter(const char* name, float y, const glm::vec4& accent, Popup& popup) {
     auto& panel = root_->AddChild<Image>(name);
@@ -72,7 +72,7 @@ void ResourcesUI::Awake() {
 }
 
 void ResourcesUI::Start() {
-    MoneyController& money = *MoneyController::Instance();
+    MoneyController& money = balances_;
     moneyUpdated_ = money.OnMoneyUpdated.Subscribe([this](float e) { MoneyController_OnMoneyUpdated(e); });
     energyUpdated_ = money.OnEnergyUpdated.Subscribe([this](int e) { MoneyController_OnEnergyUpdated(e); });
     moneyAmountText_->SetText(MoneyText(money.Money()));
@@ -120,7 +120,7 @@ void ResourcesUI::MoneyController_OnMoneyUpdated(float change) {
     ShowPopup(money_, change > 0.0f);
     Scheduler& scheduler = GetScene().GetScheduler();
     scheduler.Cancel(money_.countTween);
-    const float balance = MoneyController::Instance()->Money();
+    const float balance = balances_.Money();
     Label* text = moneyAmountText_;
     money_.countTween =
         scheduler
@@ -133,7 +133,7 @@ void ResourcesUI::MoneyController_OnEnergyUpdated(int change) {
     ShowPopup(energy_, change > 0);
     Scheduler& scheduler = GetScene().GetScheduler();
     scheduler.Cancel(energy_.countTween);
-    const float balance = static_cast<float>(MoneyController::Instance()->Energy());
+    const float balance = static_cast<float>(balances_.Energy());
     Label* text = energyAmountText_;
     energy_.countTween =
         scheduler

@@ -7,6 +7,7 @@
 namespace qm {
 
 class Canvas;
+class MoneyController;
 class Label;
 class Widget;
 
@@ -19,7 +20,7 @@ public:
     static constexpr float kPopupHideDelay = 1.5f;
     static constexpr float kCountSeconds = 0.5f;
 
-    explicit ResourcesUI(Canvas& canvas);
+    ResourcesUI(Canvas& canvas, MoneyController& money);
 
     Label& MoneyAmountText() const { return *moneyAmountText_; }
     Label& EnergyAmountText() const { return *energyAmountText_; }
@@ -49,6 +50,7 @@ private:
     Label& AddCounter(const char* name, float y, const glm::vec4& accent, Popup& popup);
 
     Canvas& canvas_;
+    MoneyController& balances_;
     Widget* root_ = nullptr;
     Label* moneyAmountText_ = nullptr;
     Label* energyAmountText_ = nullptr;

@@ -12,8 +12,8 @@
 namespace qm {
 
 SoundController::SoundController(AudioBackend& backend, const ClipLibrary& clips, const SoundSO& sounds,
-                                 float musicVolume)
-    : backend_(backend), soundAudioSource_(backend), walkSoundAudioSource_(backend),
+                                 const SettingsContainer& settings, float musicVolume)
+    : backend_(backend), settings_(settings), soundAudioSource_(backend), walkSoundAudioSource_(backend),
       musicAudioSource_(backend), musicAudioSourceVolume_(musicVolume) {
     for (const std::string& name : sounds.soundAudioClipArray) {
         cues_.push_back(clips.Find(name));
@@ -54,9 +54,8 @@ void SoundController::Start() {
         walkSoundAudioSource_.Play();
         walkSoundAudioSource_.Pause();
     }
-    const SettingsContainer& settings = SaveController::Instance()->Settings;
-    SetSoundAudio(settings.Sound);
-    SetMusicAudio(settings.Music);
+    SetSoundAudio(settings_.Sound);
+    SetMusicAudio(settings_.Music);
 }
 
 void SoundController::Play(const CueRequested& request) {

@@ -15,6 +15,7 @@
 namespace qm {
 
 class ClipLibrary;
+struct SettingsContainer;
 class GameObject;
 struct CueRequested;
 struct SoundSO;
@@ -26,8 +27,9 @@ class SoundController : public Component, public SceneInstance<SoundController> 
 public:
     static constexpr float kMusicFadeSeconds = 1.0f;
 
+    // settings: the saved sound and music switches, applied when the scene starts.
     SoundController(AudioBackend& backend, const ClipLibrary& clips, const SoundSO& sounds,
-                    float musicVolume = 0.35f);
+                    const SettingsContainer& settings, float musicVolume = 0.35f);
 
     void PlayAudioClip(AudioName audioName);
     void PlayAudioClip3D(AudioName audioName, GameObject& parent);
@@ -62,6 +64,7 @@ private:
     void PlayPositional(GameObject& player, AudioName audioName);
 
     AudioBackend& backend_;
+    const SettingsContainer& settings_;
     AudioSource soundAudioSource_;
     AudioSource walkSoundAudioSource_;
     AudioSource musicAudioSource_;

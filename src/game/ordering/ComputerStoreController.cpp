@@ -75,7 +75,7 @@ float ComputerStoreController::LineCost(const CartProductQuantity& line) const {
     const auto quantity = static_cast<float>(line.quantity);
     switch (line.productType) {
     case CartProduct::PRODUCT: {
-        const ProductSO* product = IDManager::Instance()->GetProductFromID(line.productID);
+        const ProductSO* product = ids_.GetProductFromID(line.productID);
         const GridLayout* layout = product != nullptr ? product->GridLayoutInBox(line.boxSize) : nullptr;
         if (layout == nullptr) {
             return 0.0f;
@@ -83,7 +83,7 @@ float ComputerStoreController::LineCost(const CartProductQuantity& line) const {
         return product->basePrice * static_cast<float>(layout->productCount) * quantity;
     }
     case CartProduct::FURNITURE: {
-        const FurnitureSO* furniture = IDManager::Instance()->GetFurnitureFromID(line.productID);
+        const FurnitureSO* furniture = ids_.GetFurnitureFromID(line.productID);
         return furniture != nullptr ? furniture->basePrice * quantity : 0.0f;
     }
     case CartProduct::BOX:
@@ -109,16 +109,25 @@ bool ComputerStoreController::RefuseEmptyCart() {
     return true;
 }
 
+bool ComputerStoreController::RefuseWithoutDelivery() {
+    if (delivery_ != nullptr) {
+        return false;
+    }
+    Cue(GetScene(), AudioName::Error);
+    Toast(GetScene(), kNoDeliveryText, MessageColors::Red);
+    return true;
+}
+
 void ComputerStoreController::RefuseShortBalance() {
     Cue(GetScene(), AudioName::Error);
     Toast(GetScene(), kNotEnoughCashText, MessageColors::Red);
 }
 
 void ComputerStoreController::Purchase() {
-    if (RefuseEmptyCart()) {
+    if (RefuseEmptyCart() || RefuseWithoutDelivery()) {
         return;
     }
-    MoneyController& money = *MoneyController::Instance();
+    MoneyController& money = money_;
     if (!money.HasMoney(cartTotalCost_)) {
         RefuseShortBalance();
         return;
@@ -128,10 +137,10 @@ void ComputerStoreController::Purchase() {
 }
 
 void ComputerStoreController::ApplyVoucher() {
-    if (RefuseEmptyCart()) {
+    if (RefuseEmptyCart() || RefuseWithoutDelivery()) {
         return;
     }
-    if (!MoneyController::Instance()->HasMoney(cartTotalCost_ * kVoucherShare)) {
+    if (!money_.HasMoney(cartTotalCost_ * kVoucherShare)) {
         RefuseShortBalance();
         return;
     }
@@ -143,10 +152,10 @@ void ComputerStoreController::ApplyVoucher() {
 void ComputerStoreController::ApplyVoucherForPurchase() {
     // The cart may have changed while the ad played: what is paid and ordered is the cart now,
     // and an order that can no longer be paid (or holds nothing) is refused, not half-made.
-    if (RefuseEmptyCart()) {
+    if (RefuseEmptyCart() || RefuseWithoutDelivery()) {
         return;
     }
-    MoneyController& money = *MoneyController::Instance();
+    MoneyController& money = money_;
     if (!money.HasMoney(cartTotalCost_ * kVoucherShare)) {
         RefuseShortBalance();
         return;
@@ -156,7 +165,7 @@ void ComputerStoreController::ApplyVoucherForPurchase() {
 }
 
 void ComputerStoreController::CompleteOrder() {
-    DeliveryController::Instance()->SetDeliveryItems(cartItemsList_);
+    delivery_->SetDeliveryItems(cartItemsList_);
     ClearCart(false);
     Toast(GetScene(), kOrderCompleteText, MessageColors::Green);
     GetScene().Signals().Raise(OrderPlaced{});

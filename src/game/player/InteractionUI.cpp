@@ -65,10 +65,14 @@ void InteractionUI::Awake() {
 }
 
 void InteractionUI::Start() {
-    InteractionController& dispatcher = *InteractionController::Instance();
-    Subscribe(dispatcher);
-    SubscribeSlots(dispatcher);
-    BindButtons();
+    // A scene without the dispatcher (a screen tried on its own) has nothing to show or press.
+    dispatcher_ = InteractionController::Instance();
+    if (dispatcher_ == nullptr) {
+        return;
+    }
+    Subscribe(*dispatcher_);
+    SubscribeSlots(*dispatcher_);
+    BindButtons(*dispatcher_);
 }
 
 void InteractionUI::Subscribe(InteractionController& dispatcher) {
@@ -95,8 +99,8 @@ void InteractionUI::SubscribeSlots(InteractionController& dispatcher) {
     }
 }
 
-void InteractionUI::BindButtons() {
-    InteractionController* d = InteractionController::Instance();
+void InteractionUI::BindButtons(InteractionController& dispatcher) {
+    InteractionController* d = &dispatcher;
     subscriptions_.push_back(
         interactControl_->OnPress.Subscribe([d](const PointerEvent&) { d->CheckForHoldToInteract(); }));
     subscriptions_.push_back(
@@ -113,7 +117,7 @@ void InteractionUI::HideSlotButtons() {
 }
 
 void InteractionUI::ShowTake(bool canTake) {
-    takeButton_->SetActive(canTake && InteractionController::Instance()->CanHoldSingleProducts());
+    takeButton_->SetActive(canTake && dispatcher_->CanHoldSingleProducts());
 }
 
 void InteractionUI::OnDestroy() {
@@ -125,14 +129,14 @@ void InteractionUI::OnDestroy() {
 }
 
 void InteractionUI::ShowLookedAt() {
-    const IInteractable* looked = InteractionController::Instance()->GetInteractableObject();
+    const IInteractable* looked = dispatcher_->GetInteractableObject();
     if (looked == nullptr) {
         return;
     }
     interactControl_->SetActive(true);
     hintText_->SetText(looked->GetInteractionText());
     hint_->SetActive(true);
-    ShowTake(InteractionController::Instance()->CanTakeProductFromBox());
+    ShowTake(dispatcher_->CanTakeProductFromBox());
     SyncOpenClose();
 }
 
@@ -144,7 +148,7 @@ void InteractionUI::HideAll() {
 }
 
 void InteractionUI::SyncOpenClose() {
-    const InteractionController& dispatcher = *InteractionController::Instance();
+    const InteractionController& dispatcher = *dispatcher_;
     const IInteractable* looked = dispatcher.GetInteractableObject();
     const IAnimatable* door = dispatcher.GetAnimatableObject();
     const bool animatable = looked != nullptr && looked->IsAnimatable() && door != nullptr;

@@ -42,12 +42,14 @@ private:
     void SyncOpenClose();
     void Subscribe(InteractionController& dispatcher);
     void SubscribeSlots(InteractionController& dispatcher);
-    void BindButtons();
+    void BindButtons(InteractionController& dispatcher);
     void HideSlotButtons();
     // Taking into the hand needs the single-product mode; until it stands ready the button stays hidden.
     void ShowTake(bool canTake);
 
     Canvas& canvas_;
+    // Found when the scene starts; every handler runs only after it was found.
+    InteractionController* dispatcher_ = nullptr;
     Widget* root_ = nullptr;
     Widget* hint_ = nullptr;
     Label* hintText_ = nullptr;

@@ -7,7 +7,11 @@
 namespace qm {
 
 void StartupNotice::Start() {
-    SaveController& save = *SaveController::Instance();
+    SaveController* saves = SaveController::Instance();
+    if (saves == nullptr) {
+        return; // nothing was loaded, so there is nothing to tell
+    }
+    SaveController& save = *saves;
     const std::string& message = save.RecoveryMessage();
     if (!message.empty()) {
         Toast(GetScene(), message, MessageColors::Red);

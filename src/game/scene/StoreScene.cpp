@@ -14,6 +14,7 @@
 #include "game/feedback/SoundBank.hpp"
 #include "game/feedback/SoundController.hpp"
 #include "game/furniture/FurnitureSystem.hpp"
+#include "game/handling/HandlingSystem.hpp"
 #include "game/ordering/OrderingSystem.hpp"
 #include "game/player/InteractionController.hpp"
 #include "game/player/InteractionUI.hpp"
@@ -33,6 +34,7 @@
 #include "game/store/StoreGeometry.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "game/store/StoreLevelUI.hpp"
+#include "game/workbench/WorkbenchSystem.hpp"
 #include "platform/SaveStore.hpp"
 #include "platform/Scene.hpp"
 #include "platform/audio/ClipLibrary.hpp"
@@ -86,13 +88,13 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
         scene.SetService<const StoreLayout>(s.layout);
         scene.CreateObject("Store").AddComponent<StoreGeometry>(*s.layout).Build();
     }
-    auto& money = scene.CreateObject("MoneyController").AddComponent<MoneyController>();
-    auto& level = scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>();
-    scene.CreateObject("NotificationController").AddComponent<NotificationController>();
+    auto& money = scene.CreateObject("MoneyController").AddComponent<MoneyController>(save);
+    auto& level = scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>(save);
+    auto& notifications = scene.CreateObject("NotificationController").AddComponent<NotificationController>();
     scene.CreateObject("PriceController").AddComponent<PriceController>();
     scene.CreateObject("CardManager").AddComponent<CardManager>();
     scene.CreateObject("SoundController")
-        .AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds);
+        .AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds, save.Settings);
 
     // The interaction units of the modes are added to this object by their subsystems.
     scene.CreateObject("InteractionController").AddComponent<InteractionController>();
@@ -102,27 +104,29 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     }
     // The computer registers its kind of furniture before the store's pieces are made.
     BuildComputerSystem(scene, *s.catalog, *s.canvas);
+    BuildWorkbenchSystem(scene, *s.canvas);
     // Furniture first: the box system rebuilds saved racks through the furniture generator.
     BuildFurnitureSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
-    BoxGenerator& boxes = BuildBoxSystem(scene, *s.catalog);
+    BoxGenerator& boxes = BuildBoxSystem(scene, *s.catalog, save);
     BuildDisplaySystem(scene);
     BuildCheckoutSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildCustomerSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildStockingSystem(scene, *s.canvas);
+    BuildHandlingSystem(scene, *s.canvas);
     BuildDayCycleSystem(scene, *s.canvas, *s.catalog, s.layout, save);
     BuildOrderingSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{}, save, ids, money,
                         level, boxes);
     BuildSectionsSystem(scene, *s.catalog);
-    BuildStatisticsSystem(scene);
+    BuildStatisticsSystem(scene, save, money);
 
     // Screens subscribe when the scene starts, after the managers they listen to exist.
     GameObject& screens = scene.CreateObject("Screens");
-    screens.AddComponent<ResourcesUI>(*s.canvas);
+    screens.AddComponent<ResourcesUI>(*s.canvas, money);
     screens.AddComponent<InteractionUI>(*s.canvas);
     screens.AddComponent<OverlayUI>(*s.canvas);
     screens.AddComponent<PriceUI>(*s.canvas);
-    screens.AddComponent<NotificationUI>(*s.canvas);
-    screens.AddComponent<StoreLevelUI>(*s.canvas);
+    screens.AddComponent<NotificationUI>(*s.canvas, notifications);
+    screens.AddComponent<StoreLevelUI>(*s.canvas, level);
     screens.AddComponent<StartupNotice>();
     BuildCardSystem(scene, *s.canvas);
 

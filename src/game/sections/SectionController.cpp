@@ -43,12 +43,12 @@ void SectionController::PurchaseSection(int sectionID) {
     const bool prerequisiteMet =
         section->requiredSectionID == -1 || IsSectionOwned(section->requiredSectionID);
     if (!SectionPurchaseAllowed(section->requiredStoreLevel, IsSectionOwned(sectionID), prerequisiteMet) ||
-        !PayForSection(section->cost)) {
+        !PayForSection(GetScene(), section->cost)) {
         return;
     }
     unlockedSectionList_->push_back(sectionID);
     UpdateStructure();
-    AnnounceSectionOpened();
+    AnnounceSectionOpened(GetScene());
     OnSectionPurchased.Raise();
 }
 

@@ -23,24 +23,26 @@ bool SectionPurchaseAllowed(int requiredStoreLevel, bool owned, bool prerequisit
     return level != nullptr && level->StoreLevel() >= requiredStoreLevel && !owned && prerequisiteMet;
 }
 
-bool PayForSection(float cost) {
-    MoneyController& money = *MoneyController::Instance();
-    if (!money.HasMoney(cost)) {
-        Say(money.GetScene(), SectionController::kNotEnoughCashText, MessageColors::Red, AudioName::Error);
+bool PayForSection(Scene& scene, float cost) {
+    // A scene without money can buy nothing: nothing is opened that was not paid for.
+    MoneyController* money = MoneyController::Instance();
+    if (money == nullptr || !money->HasMoney(cost)) {
+        Say(scene, SectionController::kNotEnoughCashText, MessageColors::Red, AudioName::Error);
         return false;
     }
-    money.UpdateMoney(-cost);
+    money->UpdateMoney(-cost);
     return true;
 }
 
-void AnnounceSectionOpened() {
+void AnnounceSectionOpened(Scene& scene) {
     // The dividing walls are gone now; customers may walk where they stood once it is rebuilt.
     if (auto* navmesh = NavmeshManager::Instance()) {
         navmesh->BuildNavMeshLater();
     }
-    SaveController& save = *SaveController::Instance();
-    save.Save();
-    Say(save.GetScene(), SectionController::kSectionOpenedText, MessageColors::Green, AudioName::Purchase);
+    if (SaveController* save = SaveController::Instance()) {
+        save->Save();
+    }
+    Say(scene, SectionController::kSectionOpenedText, MessageColors::Green, AudioName::Purchase);
 }
 
 } // namespace qm

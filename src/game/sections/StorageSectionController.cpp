@@ -29,12 +29,12 @@ void StorageSectionController::PurchaseStorageSection(int storageID) {
         storage->requiredStorageID == -1 || IsStorageSectionOwned(storage->requiredStorageID);
     if (!SectionPurchaseAllowed(storage->requiredStoreLevel, IsStorageSectionOwned(storageID),
                                 prerequisiteMet) ||
-        !PayForSection(storage->cost)) {
+        !PayForSection(GetScene(), storage->cost)) {
         return;
     }
     unlockedStorageSectionList_->push_back(storageID);
     UpdateStructure();
-    AnnounceSectionOpened();
+    AnnounceSectionOpened(GetScene());
     OnStorageSectionPurchased.Raise();
 }
 

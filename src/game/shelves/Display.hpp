@@ -19,6 +19,9 @@ class Transform;
 // a loose one keeps its items but its slots are offered to nobody.
 class Display : public Component, public IFurniturePart {
 public:
+    // The catalog's kind of a display for the player's own collection: shown, never sold.
+    static constexpr const char* kPersonalDisplayKind = "PersonalDisplay";
+
     // The slots are the piece's DisplaySlot children in creation order, which is also the order
     // of their saved records.
     Display(Transform& purchasePositionTransform, FurnitureType furnitureType, bool personalDisplay);

@@ -12,11 +12,15 @@
 
 namespace qm {
 
-DisplayManager::DisplayManager(std::vector<Display*> defaultDisplays)
-    : defaultDisplayArray_(std::move(defaultDisplays)) {}
+DisplayManager::DisplayManager(std::vector<Display*> defaultDisplays, SaveController* save)
+    : defaultDisplayArray_(std::move(defaultDisplays)), save_(save) {}
 
 void DisplayManager::Awake() {
-    ProgressionContainer& progression = SaveController::Instance()->Progression;
+    if (save_ == nullptr) {
+        seedFromScene_ = true;
+        return;
+    }
+    ProgressionContainer& progression = save_->Progression;
     displayDataList_ = progression.DisplayDataList;
     // Read now: the save controller marks the store as not new when the scene starts.
     seedFromScene_ = progression.IsNew;

@@ -14,14 +14,17 @@ namespace qm {
 
 class Display;
 class DisplaySlot;
+class SaveController;
 
 // The store's displays: their records are the save's own list of displays (the slots' contents
 // live inside them), and the slots of displays in service are indexed by product for customers
 // and restockers. A slot stays indexed under its product while empty; the lookups skip it.
 class DisplayManager : public Component, public SceneInstance<DisplayManager> {
 public:
-    // The displays standing in the scene, which serve a new store.
-    explicit DisplayManager(std::vector<Display*> defaultDisplays);
+    // The displays standing in the scene, which serve a new store, and the save whose list of
+    // displays is adopted. Without a save (a scene that keeps none) the store is a new one whose
+    // displays are listed here alone.
+    DisplayManager(std::vector<Display*> defaultDisplays, SaveController* save);
 
     void AddDisplay(std::shared_ptr<DisplayData> displayData);
     void RemoveDisplay(const std::shared_ptr<DisplayData>& displayData);
@@ -39,6 +42,7 @@ public:
     // Every display in the world, for the price tags; a display is tracked from its start.
     void TrackDisplay(Display& display);
     void UntrackDisplay(Display& display);
+    const std::vector<Display*>& TrackedDisplays() const { return trackedDisplays_; }
 
     const SharedList<std::shared_ptr<DisplayData>>& DisplayDataList() const { return displayDataList_; }
     const std::map<int, std::vector<DisplaySlot*>>& DisplayProductDictionary() const {
@@ -55,7 +59,9 @@ private:
     void RestoreSavedDisplays();
 
     std::vector<Display*> defaultDisplayArray_;
-    SharedList<std::shared_ptr<DisplayData>> displayDataList_;
+    SaveController* save_;
+    SharedList<std::shared_ptr<DisplayData>> displayDataList_ =
+        MakeSharedList<std::shared_ptr<DisplayData>>();
     std::map<int, std::vector<DisplaySlot*>> displayProductDictionary_;
     std::vector<Display*> trackedDisplays_;
     bool seedFromScene_ = false;

@@ -111,7 +111,7 @@ PriceTag& AddPriceTag(Scene& scene, GameObject& slot, float depth, float levelY)
 }
 
 void AddSlot(GameObject& piece, const std::string& name, const glm::vec3& at, const glm::vec3& space,
-             const glm::vec4& color) {
+             const glm::vec4& color, bool personal) {
     Scene& scene = piece.GetScene();
     GameObject& slot = scene.CreateObject(name, &piece.GetTransform());
     slot.SetLayer(Layers::DisplaySlot);
@@ -130,7 +130,8 @@ void AddSlot(GameObject& piece, const std::string& name, const glm::vec3& at, co
     DisplaySlot::Parts parts;
     parts.outline = &board;
     parts.productArea = &area.GetTransform();
-    parts.priceTag = &AddPriceTag(scene, slot, space.z, at.y);
+    // The player's own collection is shown, never sold: its slots carry no price.
+    parts.priceTag = personal ? nullptr : &AddPriceTag(scene, slot, space.z, at.y);
     parts.setPriceTransform = &camera.GetTransform();
     parts.displayHeight = HeightAt(at.y);
     slot.AddComponent<DisplaySlot>(parts);
@@ -141,12 +142,13 @@ void AddSlot(GameObject& piece, const std::string& name, const glm::vec3& at, co
 
 void AddDisplayParts(GameObject& piece, const FurnitureSO& so) {
     const SlotGrid grid = SlotGrid::For(so.size, {kMinSlotWidth, kMinLevelHeight, kBottomBoard, kMargin});
+    const bool personal = so.furniture == Display::kPersonalDisplayKind;
     const glm::vec4 board(so.color * 0.9f, 1.0f);
     for (std::size_t k = 0; k < grid.places.size(); ++k) {
-        AddSlot(piece, "DisplaySlot" + std::to_string(k), grid.places[k], grid.space, board);
+        AddSlot(piece, "DisplaySlot" + std::to_string(k), grid.places[k], grid.space, board, personal);
     }
     Transform& stand = SlotGrid::AddStandingPoint(piece, "PurchasePosition", so.size.z, kStandDistance);
-    piece.AddComponent<Display>(stand, so.furnitureType, false);
+    piece.AddComponent<Display>(stand, so.furnitureType, personal);
 }
 
 } // namespace qm

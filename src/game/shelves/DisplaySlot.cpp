@@ -1,5 +1,11 @@
 #include "game/shelves/DisplaySlot.hpp"
 
+#include "game/cards/BundleBox.hpp"
+#include "game/cards/Card.hpp"
+#include "game/cards/CardRarityTable.hpp"
+#include "game/cards/CardValue.hpp"
+#include "game/core/Feedback.hpp"
+#include "game/core/MessageColors.hpp"
 #include "game/feedback/ArcFlight.hpp"
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplayManager.hpp"
@@ -10,11 +16,32 @@
 #include "game/store/IDManager.hpp"
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
+#include "platform/Format.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 #include "platform/visual/MeshRenderer.hpp"
 
+#include <cmath>
+
 namespace qm {
+
+namespace {
+
+const Card* CardOf(const Product& item) {
+    return item.IsCard() ? item.Object().GetComponent<Card>() : nullptr;
+}
+
+// A rarity from the save that names none is read as the plainest one.
+CardRarity Bounded(CardRarity rarity) {
+    return CardRarityTable::IsRarity(rarity) ? rarity : CardRarity::Basic;
+}
+
+// What a bundle box held, as the save gives it: a value that is no amount counts as empty.
+float BoundedValue(float value) {
+    return std::isfinite(value) && value > 0.0f ? value : 0.0f;
+}
+
+} // namespace
 
 DisplaySlot::DisplaySlot(const Parts& parts)
     : outline_(parts.outline), productAreaTransform_(*parts.productArea), priceTag_(parts.priceTag),
@@ -45,14 +72,15 @@ void DisplaySlot::Register(bool add) {
     }
 }
 
-void DisplaySlot::AssignProduct(const ProductSO& product, bool isBundleBox) {
+void DisplaySlot::AssignProduct(const ProductSO& product, const Product& item) {
     Register(false);
     DisplayProductQuantity& record = *displayProductQuantity_;
     const auto places = static_cast<std::size_t>(std::max(0, product.gridLayoutInDisplay.productCount));
     record.productID = product.ID;
     record.displayProductArray.assign(places, 0);
-    record.bundleBoxValueArray.assign(isBundleBox ? places : 0, 0.0f);
-    record.cardRarity = CardRarity::Basic;
+    record.bundleBoxValueArray.assign(item.IsBundleBox() ? places : 0, 0.0f);
+    const Card* card = CardOf(item);
+    record.cardRarity = card != nullptr ? card->GetCardRarity() : CardRarity::Basic;
     productArray_.assign(places, nullptr);
     if (IsAvailable()) {
         Register(true);
@@ -60,20 +88,47 @@ void DisplaySlot::AssignProduct(const ProductSO& product, bool isBundleBox) {
     ShowPrice();
 }
 
-void DisplaySlot::AddProduct(Product& productToAdd, bool interact) {
+bool DisplaySlot::RefusesRarity(const Product& productToAdd) const {
+    const Card* card = CardOf(productToAdd);
+    const ProductSO* product = productToAdd.GetProductSO();
+    return card != nullptr && product != nullptr && !IsEmpty() &&
+           product->ID == displayProductQuantity_->productID &&
+           card->GetCardRarity() != displayProductQuantity_->cardRarity;
+}
+
+std::string DisplaySlot::OtherRarityText() const {
+    return FormatText(kOtherRarityPattern, {CardRarityTable::Name(displayProductQuantity_->cardRarity)});
+}
+
+bool DisplaySlot::AddProduct(Product& productToAdd, bool interact) {
     const ProductSO* product = productToAdd.GetProductSO();
     if (product == nullptr) {
-        return;
+        return false;
     }
-    if (product->ID != displayProductQuantity_->productID) {
-        AssignProduct(*product, productToAdd.IsBundleBox());
+    if (RefusesRarity(productToAdd)) {
+        Toast(GetScene(), OtherRarityText(), MessageColors::Red);
+        Cue(GetScene(), AudioName::Error);
+        return false;
+    }
+    const Card* card = CardOf(productToAdd);
+    // An empty card slot takes the rarity of the next card put on it, with that rarity's price.
+    const bool newRarity = card != nullptr && card->GetCardRarity() != displayProductQuantity_->cardRarity;
+    if (product->ID != displayProductQuantity_->productID || newRarity) {
+        AssignProduct(*product, productToAdd);
     }
     const int place = GetFirstAvailableSlot();
     if (place < 0) {
-        return; // a full slot: the callers refuse before this
+        return false; // a full slot: the callers refuse before this
     }
-    displayProductQuantity_->displayProductArray[static_cast<std::size_t>(place)] = 1;
-    productArray_[static_cast<std::size_t>(place)] = &productToAdd;
+    const auto at = static_cast<std::size_t>(place);
+    displayProductQuantity_->displayProductArray[at] = 1;
+    if (const auto* bundle = productToAdd.Object().GetComponent<BundleBox>();
+        bundle != nullptr && productToAdd.IsBundleBox()) {
+        std::vector<float>& values = displayProductQuantity_->bundleBoxValueArray;
+        values.resize(displayProductQuantity_->displayProductArray.size(), 0.0f);
+        values[at] = bundle->BundleBoxValue();
+    }
+    productArray_[at] = &productToAdd;
     const GridLayout& layout = product->gridLayoutInDisplay;
     productToAdd.GetTransform().SetParent(&productAreaTransform_, true);
     ArcFlight::Start(GetScene().GetScheduler(), productToAdd.GetTransform(),
@@ -83,6 +138,7 @@ void DisplaySlot::AddProduct(Product& productToAdd, bool interact) {
         productToAdd.StartInteraction(Product::kHighlightColor);
     }
     ShowCount();
+    return true;
 }
 
 Product* DisplaySlot::RemoveProduct() {
@@ -244,9 +300,28 @@ void DisplaySlot::SpawnProducts() {
         t.SetLocalPosition(layout.GetPositionFromIndex(static_cast<int>(k)));
         t.SetLocalEulerAngles(layout.productRotation);
         t.SetLocalScale(glm::vec3(layout.scaleMultiplier));
+        DressSpawnedItem(*item, k);
         // Shown when the slot starts, once the display stands where it was saved.
         item->Object().SetActive(false);
         productArray_[k] = item;
+    }
+}
+
+// A rebuilt card is the slot's rarity at that rarity's value; a rebuilt bundle box is worth
+// what was saved for its place.
+void DisplaySlot::DressSpawnedItem(Product& item, std::size_t place) {
+    DisplayProductQuantity& record = *displayProductQuantity_;
+    if (auto* card = item.IsCard() ? item.Object().GetComponent<Card>() : nullptr) {
+        record.cardRarity = Bounded(record.cardRarity);
+        card->SetCardRarity(record.cardRarity);
+        card->SetCardValue(card->GetCardSO() != nullptr ? CardValue(*card->GetCardSO(), record.cardRarity)
+                                                        : 0.0f);
+    }
+    if (auto* bundle = item.IsBundleBox() ? item.Object().GetComponent<BundleBox>() : nullptr) {
+        std::vector<float>& values = record.bundleBoxValueArray;
+        values.resize(record.displayProductArray.size(), 0.0f);
+        values[place] = BoundedValue(values[place]);
+        bundle->SetBundleBoxValue(values[place]);
     }
 }
 

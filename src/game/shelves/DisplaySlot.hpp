@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace qm {
@@ -38,8 +39,17 @@ public:
 
     explicit DisplaySlot(const Parts& parts);
 
+    static constexpr const char* kOtherRarityPattern = "Only {0} cards can go on this slot";
+
     // The caller has checked that the slot is empty or of the item's product, and not full.
-    void AddProduct(Product& productToAdd, bool interact);
+    // A card of another rarity than the cards already on the slot is refused (red toast, Error
+    // cue, false): the slot keeps one rarity for all its cards, and a reload gives every card
+    // that rarity and its value.
+    bool AddProduct(Product& productToAdd, bool interact);
+    // Whether a card of that rarity would be refused by a slot holding cards of another.
+    bool RefusesRarity(const Product& productToAdd) const;
+    // What the player is told when a card of another rarity is refused.
+    std::string OtherRarityText() const;
     // The item at the highest occupied place: the player takes the last one put down.
     Product* RemoveProduct();
     Product* RemoveRandomProduct();
@@ -109,7 +119,8 @@ protected:
 
 private:
     const GridLayout* Layout() const;
-    void AssignProduct(const ProductSO& product, bool isBundleBox);
+    void AssignProduct(const ProductSO& product, const Product& item);
+    void DressSpawnedItem(Product& item, std::size_t place);
     void ShowPrice();
     void ShowCount() const;
     void SpawnProducts();

@@ -9,6 +9,7 @@
 #include "game/shelves/DisplayParts.hpp"
 #include "game/shelves/SlotPricer.hpp"
 #include "game/store/Catalog.hpp"
+#include "game/store/SaveController.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 
@@ -40,7 +41,8 @@ void BuildDisplaySystem(Scene& scene) {
             }
         }
     }
-    scene.CreateObject("DisplayManager").AddComponent<DisplayManager>(std::move(defaults));
+    scene.CreateObject("DisplayManager")
+        .AddComponent<DisplayManager>(std::move(defaults), SaveController::Instance());
     scene.CreateObject("SlotPricer").AddComponent<SlotPricer>();
 }
 

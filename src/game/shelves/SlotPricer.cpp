@@ -1,5 +1,7 @@
 #include "game/shelves/SlotPricer.hpp"
 
+#include "game/cards/Card.hpp"
+#include "game/cards/CardRarityTable.hpp"
 #include "game/core/Feedback.hpp"
 #include "game/core/MessageColors.hpp"
 #include "game/core/signals/PriceScreenReturned.hpp"
@@ -10,6 +12,7 @@
 #include "game/store/PriceController.hpp"
 #include "game/store/ProductSO.hpp"
 #include "platform/Format.hpp"
+#include "platform/GameObject.hpp"
 
 #include <algorithm>
 
@@ -19,12 +22,18 @@ SlotPricer::PricingTarget SlotPricer::TargetOf(const DisplaySlot& displaySlot) {
     PricingTarget target;
     target.product = displaySlot.GetProduct();
     target.itemCount = displaySlot.GetProductCount();
-    if (const Product* first = displaySlot.GetActualProduct()) {
-        target.isCard = first->IsCard();
-        target.isBundleBox = first->IsBundleBox();
+    const Product* first = displaySlot.GetActualProduct();
+    if (first == nullptr) {
+        return target;
     }
-    if (target.isCard) {
-        target.rarity = displaySlot.GetDisplayProductQuantity()->cardRarity;
+    target.isCard = first->IsCard();
+    target.isBundleBox = first->IsBundleBox();
+    // A card is priced against what it is worth: its own value, in its rarity, with its face.
+    if (const Card* card = target.isCard ? first->Object().GetComponent<Card>() : nullptr) {
+        target.rarity = card->GetCardRarity();
+        target.cardValue = card->CardValue();
+        target.rarityName = std::string(CardRarityTable::Name(card->GetCardRarity()));
+        target.cardArt = card->FaceTexture();
     }
     return target;
 }

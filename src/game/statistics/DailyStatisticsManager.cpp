@@ -18,7 +18,7 @@ void DailyStatisticsManager::Awake() {
 }
 
 void DailyStatisticsManager::Start() {
-    MoneyController& money = *MoneyController::Instance();
+    MoneyController& money = money_;
     yesterdayBalance_ = money.Money();
     moneyUpdated_ =
         money.OnMoneyUpdated.Subscribe([this](float change) { MoneyController_OnMoneyUpdated(change); });
@@ -44,7 +44,11 @@ float DailyStatisticsManager::CurrentRent() {
 
 float DailyStatisticsManager::CurrentWages() {
     // The hired head counts live in the save record; the staff managers keep them there.
-    const ProgressionContainer& progression = SaveController::Instance()->Progression;
+    const SaveController* save = SaveController::Instance();
+    if (save == nullptr) {
+        return 0.0f; // no store, no staff to pay
+    }
+    const ProgressionContainer& progression = save->Progression;
     return kCashierWage * static_cast<float>(progression.CashierCount) +
            kRestockerWage * static_cast<float>(progression.RestockerCount);
 }
@@ -53,7 +57,8 @@ int DailyStatisticsManager::CurrentDay() {
     if (const DayNightManager* clock = DayNightManager::Instance()) {
         return clock->CurrentDay();
     }
-    return SaveController::Instance()->Progression.CurrentDay;
+    const SaveController* save = SaveController::Instance();
+    return save != nullptr ? save->Progression.CurrentDay : 1;
 }
 
 void DailyStatisticsManager::ComputeStatistics() {
@@ -64,13 +69,13 @@ void DailyStatisticsManager::ComputeStatistics() {
 }
 
 void DailyStatisticsManager::UpdateBalance(bool shouldRefund) {
-    MoneyController& money = *MoneyController::Instance();
+    MoneyController& money = money_;
     const float waived = shouldRefund ? refund_ : 0.0f;
     money.UpdateMoney(-(rent_ + tax_ - waived));
     yesterdayBalance_ = money.Money();
     // After the charge, so that it never counts as the next day's spending.
     ResetFigures();
-    SaveController::Instance()->Save();
+    save_.Save();
 }
 
 void DailyStatisticsManager::ResetFigures() {

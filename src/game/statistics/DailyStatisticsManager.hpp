@@ -6,11 +6,16 @@
 
 namespace qm {
 
+class MoneyController;
+class SaveController;
+
 // The day's figures: every change of the money balance is summed into revenues (gains) and
 // spending (losses) until the day is settled, when rent, wages and tax are charged and the
 // figures start again. Nothing here is saved: a new game session starts counting afresh.
 class DailyStatisticsManager : public Component, public SceneInstance<DailyStatisticsManager> {
 public:
+    DailyStatisticsManager(SaveController& save, MoneyController& money) : save_(save), money_(money) {}
+
     static constexpr float kCashierWage = 100.0f;
     static constexpr float kRestockerWage = 150.0f;
     // Tax is charged once the day counter (already advanced by the day end) reaches this.
@@ -35,7 +40,8 @@ public:
     // Charges the day (less the refund when it was waived), starts the figures again and saves.
     void UpdateBalance(bool shouldRefund);
 
-    // The charge's parts, as ComputeStatistics reads them now.
+    // The charge's parts, as ComputeStatistics reads them now. Programs and checks call them
+    // between scenes too: with no store built they give the base rent, no wages and day 1.
     static float CurrentRent();
     static float CurrentWages();
     static int CurrentDay();
@@ -47,6 +53,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    SaveController& save_;
+    MoneyController& money_;
     void MoneyController_OnMoneyUpdated(float change);
     void ResetFigures();
 

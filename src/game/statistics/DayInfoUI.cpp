@@ -1,8 +1,8 @@
 #include "game/statistics/DayInfoUI.hpp"
 
+#include "game/core/ScreenStyle.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/daycycle/StoreStatus.hpp"
-#include "game/core/ScreenStyle.hpp"
 #include "game/statistics/DailyStatisticsManager.hpp"
 #include "platform/Format.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -63,12 +63,12 @@ void DayInfoUI::Awake() {
 
 void DayInfoUI::Start() {
     if (DayNightManager* clock = DayNightManager::Instance()) {
-        subscriptions_.push_back(clock->OnTick.Subscribe([this] { ShowTime(); }));
-        subscriptions_.push_back(clock->OnCurrentDayEnded.Subscribe([this] {
-            ShowTime();
+        subscriptions_.push_back(clock->OnTick.Subscribe([this, clock] { ShowTime(*clock); }));
+        subscriptions_.push_back(clock->OnCurrentDayEnded.Subscribe([this, clock] {
+            ShowTime(*clock);
             ShowDay();
         }));
-        ShowTime();
+        ShowTime(*clock);
     }
     if (StoreStatus* status = StoreStatus::Instance()) {
         subscriptions_.push_back(
@@ -90,8 +90,7 @@ void DayInfoUI::ShowDay() {
     dayText_->SetText(FormatText(kDayText, {DailyStatisticsManager::CurrentDay()}));
 }
 
-void DayInfoUI::ShowTime() {
-    const DayNightManager& clock = *DayNightManager::Instance();
+void DayInfoUI::ShowTime(const DayNightManager& clock) {
     timeText_->SetText(clock.GetDisplayTime());
     dayFill_->SetFillAmount(clock.GetTimeNormalized());
     dayFill_->SetColor(clock.EvaluateDayFillColor());

@@ -9,6 +9,7 @@
 namespace qm {
 
 class Canvas;
+class DayNightManager;
 class Image;
 class Label;
 class Widget;
@@ -37,7 +38,7 @@ protected:
 
 private:
     void ShowDay();
-    void ShowTime();
+    void ShowTime(const DayNightManager& clock);
     void StoreStatus_OnStatusChanged();
 
     Canvas& canvas_;

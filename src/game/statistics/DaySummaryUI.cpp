@@ -3,6 +3,7 @@
 #include "game/ads/AdsManager.hpp"
 #include "game/core/Feedback.hpp"
 #include "game/core/ScreenStyle.hpp"
+#include "game/core/signals/DaySummaryHidden.hpp"
 #include "game/customers/CustomerController.hpp"
 #include "game/daycycle/DayNightManager.hpp"
 #include "game/player/OverlayUI.hpp"
@@ -55,7 +56,9 @@ FadeGroup& AddPanel(Canvas& canvas, const char* name, glm::vec2 size) {
 }
 } // namespace
 
-DaySummaryUI::DaySummaryUI(Canvas& canvas) : canvas_(canvas) {}
+DaySummaryUI::DaySummaryUI(Canvas& canvas, SaveController& save, MoneyController& money,
+                           DailyStatisticsManager& stats)
+    : canvas_(canvas), save_(save), money_(money), stats_(stats) {}
 
 void DaySummaryUI::Awake() {
     BuildMainScreenButtons();
@@ -168,12 +171,14 @@ void DaySummaryUI::Start() {
 
 void DaySummaryUI::Bind() {
     if (DayNightManager* clock = DayNightManager::Instance()) {
-        subscriptions_.push_back(clock->OnTick.Subscribe([this] { DayNightManager_OnTick(); }));
+        subscriptions_.push_back(clock->OnTick.Subscribe([this, clock] { DayNightManager_OnTick(*clock); }));
     }
     if (CustomerController* customers = CustomerController::Instance()) {
         subscriptions_.push_back(customers->OnAllCustomersRemoved.Subscribe(
             [this] { CustomerController_OnAllCustomersRemoved(); }));
     }
+    subscriptions_.push_back(GetScene().Signals().On<DaySummaryHidden>(
+        [this](const DaySummaryHidden& e) { SetMainScreenButtonsHidden(e.hidden); }));
     subscriptions_.push_back(summaryButton_->OnClick.Subscribe([this] { ShowSummary(); }));
     subscriptions_.push_back(skipToMorningToggle_->OnClick.Subscribe([this] { ToggleSkipToMorning(); }));
     subscriptions_.push_back(continueButton_->OnClick.Subscribe([this] { Continue(false); }));
@@ -201,13 +206,22 @@ void DaySummaryUI::OnDestroy() {
     roots_.clear();
 }
 
+void DaySummaryUI::SetMainScreenButtonsHidden(bool hidden) {
+    // Faded rather than switched off: the day may offer its summary meanwhile, and the buttons
+    // must show then once they are given back.
+    for (Widget* w : {static_cast<Widget*>(summaryButton_), static_cast<Widget*>(summaryHint_),
+                      static_cast<Widget*>(skipToMorningButton_)}) {
+        w->SetAlpha(hidden ? 0.0f : 1.0f);
+    }
+}
+
 bool DaySummaryUI::CustomersInStore() const {
     const CustomerController* customers = CustomerController::Instance();
     return customers != nullptr && customers->CustomerCount() > 0;
 }
 
-void DaySummaryUI::DayNightManager_OnTick() {
-    const int time = DayNightManager::Instance()->CurrentTime();
+void DaySummaryUI::DayNightManager_OnTick(const DayNightManager& clock) {
+    const int time = clock.CurrentTime();
     if (time == CustomerController::CUSTOMER_END_TIME && !CustomersInStore()) {
         PromptDaySummary();
     } else if (time == DayNightManager::STARTING_TIME && skipToMorningButton_->ActiveSelf()) {
@@ -233,7 +247,7 @@ void DaySummaryUI::PromptDaySummary() {
         return;
     }
     summaryButton_->SetActive(true);
-    ProgressionContainer& progression = SaveController::Instance()->Progression;
+    ProgressionContainer& progression = save_.Progression;
     if (!progression.IsDaySummaryOpened) {
         progression.IsDaySummaryOpened = true;
         summaryHint_->SetActive(true);
@@ -256,7 +270,7 @@ void DaySummaryUI::ShowSummary() {
     if (OverlayUI* overlay = OverlayUI::Instance()) {
         overlay->HideTopLeft();
     }
-    DailyStatisticsManager::Instance()->ComputeStatistics();
+    stats_.ComputeStatistics();
     FillTexts();
     skipToMorningMark_->SetActive(skipToMorning);
     awaitingSettlement_ = true;
@@ -270,7 +284,7 @@ void DaySummaryUI::ShowSummary() {
 }
 
 void DaySummaryUI::FillTexts() {
-    const DailyStatisticsManager& stats = *DailyStatisticsManager::Instance();
+    const DailyStatisticsManager& stats = stats_;
     const int day = DailyStatisticsManager::CurrentDay();
     dayText_->SetText(FormatText(kDayText, {day - 1}));
     customersText_->SetText(std::to_string(stats.TotalCustomers()));
@@ -298,8 +312,8 @@ void DaySummaryUI::Continue(bool shouldRefund) {
     }
     awaitingSettlement_ = false;
     panel_->SetInteractable(false);
-    DailyStatisticsManager::Instance()->UpdateBalance(shouldRefund);
-    if (MoneyController::Instance()->Money() < 0.0f) {
+    stats_.UpdateBalance(shouldRefund);
+    if (money_.Money() < 0.0f) {
         Scheduler& scheduler = GetScene().GetScheduler();
         scheduler.CancelTarget(bankruptPanel_);
         bankruptPanel_->SetInteractable(true);
@@ -349,9 +363,7 @@ void DaySummaryUI::ClearDebt(float above) {
     if (!bankruptPanel_->ActiveSelf() || !bankruptPanel_->Interactable()) {
         return;
     }
-    if (MoneyController* money = MoneyController::Instance()) {
-        money->ClearDebt(above);
-    }
+    money_.ClearDebt(above);
     // The store cannot hire staff yet, so there is nobody on the payroll to let go.
     CloseBankrupt();
     CloseSummary();

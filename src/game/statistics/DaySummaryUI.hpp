@@ -10,6 +10,10 @@ namespace qm {
 
 class Button;
 class Canvas;
+class DailyStatisticsManager;
+class DayNightManager;
+class MoneyController;
+class SaveController;
 class FadeGroup;
 class Image;
 class Label;
@@ -31,7 +35,7 @@ public:
     static constexpr const char* kTaxText = "Tax";
     static constexpr const char* kRefundText = "REFUND ${0:0.00}";
 
-    explicit DaySummaryUI(Canvas& canvas);
+    DaySummaryUI(Canvas& canvas, SaveController& save, MoneyController& money, DailyStatisticsManager& stats);
 
     // Scene settings: whether closing the summary starts the next morning (else the night goes
     // on), and what the loan brings the balance back to.
@@ -80,8 +84,9 @@ private:
     Label& AddFigure(Widget& panel, const char* name, const char* title, int row,
                      Label** titleLabel = nullptr);
     void Bind();
-    void DayNightManager_OnTick();
+    void DayNightManager_OnTick(const DayNightManager& clock);
     void CustomerController_OnAllCustomersRemoved();
+    void SetMainScreenButtonsHidden(bool hidden);
     bool CustomersInStore() const;
     void FillTexts();
     void ToggleSkipToMorning();
@@ -93,6 +98,9 @@ private:
     void Click();
 
     Canvas& canvas_;
+    SaveController& save_;
+    MoneyController& money_;
+    DailyStatisticsManager& stats_;
     Button* summaryButton_ = nullptr;
     Label* summaryHint_ = nullptr;
     Button* skipToMorningButton_ = nullptr;

@@ -8,12 +8,13 @@
 
 namespace qm {
 
-void BuildStatisticsSystem(Scene& scene) {
-    scene.CreateObject("DailyStatisticsManager").AddComponent<DailyStatisticsManager>();
+void BuildStatisticsSystem(Scene& scene, SaveController& save, MoneyController& money) {
+    auto& stats =
+        scene.CreateObject("DailyStatisticsManager").AddComponent<DailyStatisticsManager>(save, money);
     if (Canvas* canvas = scene.GetService<Canvas>()) {
         GameObject& screens = scene.CreateObject("DayScreens");
         screens.AddComponent<DayInfoUI>(*canvas);
-        screens.AddComponent<DaySummaryUI>(*canvas);
+        screens.AddComponent<DaySummaryUI>(*canvas, save, money, stats);
     }
 }
 

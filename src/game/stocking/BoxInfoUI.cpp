@@ -61,7 +61,7 @@ void BoxInfoUI::Start() {
     if (dispatcher == nullptr) {
         return;
     }
-    started_ = dispatcher->OnInteractionStarted.Subscribe([this] { ShowLookedAt(); });
+    started_ = dispatcher->OnInteractionStarted.Subscribe([this, dispatcher] { ShowLookedAt(*dispatcher); });
     ended_ = dispatcher->OnInteractionEnded.Subscribe([this] { panel_->SetActive(false); });
     interacted_ = dispatcher->OnInteracted.Subscribe([this] { panel_->SetActive(false); });
 }
@@ -80,8 +80,8 @@ bool BoxInfoUI::IsShown() const {
     return panel_ != nullptr && panel_->ActiveInHierarchy();
 }
 
-void BoxInfoUI::ShowLookedAt() {
-    IInteractable* looked = InteractionController::Instance()->GetInteractableObject();
+void BoxInfoUI::ShowLookedAt(const InteractionController& dispatcher) {
+    IInteractable* looked = dispatcher.GetInteractableObject();
     if (looked == nullptr || looked->GetInteractionType() != InteractionType::Box) {
         // Looking straight from a box to something else leaves no stale panel.
         panel_->SetActive(false);

@@ -13,6 +13,7 @@ namespace qm {
 class Box;
 class Canvas;
 class Image;
+class InteractionController;
 class Label;
 class Widget;
 
@@ -38,7 +39,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    void ShowLookedAt();
+    void ShowLookedAt(const InteractionController& dispatcher);
     void Fill(const Box& box);
 
     Canvas& canvas_;

@@ -228,6 +228,10 @@ void BoxInteraction::PlaceOnDisplay(Box& box, DisplaySlot& slot) {
         Refuse(kDisplayFull, holdingToPlace_);
         return;
     }
+    if (const Product* front = box.GetActualProduct(); front != nullptr && slot.RefusesRarity(*front)) {
+        Refuse(slot.OtherRarityText(), holdingToPlace_);
+        return;
+    }
     Product* item = box.RemoveProduct();
     if (item == nullptr) {
         return;

@@ -30,14 +30,14 @@ void PriceCameraView::Sync() {
         return;
     }
     if (shown) {
-        Enter();
+        Enter(*prices);
     } else {
         Leave();
     }
 }
 
-void PriceCameraView::Enter() {
-    const Transform* point = SlotPricer::Instance()->PriceViewTransform();
+void PriceCameraView::Enter(const SlotPricer& prices) {
+    const Transform* point = prices.PriceViewTransform();
     viewing_ = true;
     if (point == nullptr) {
         return; // priced without a slot: the player's own view stays

@@ -6,6 +6,7 @@
 namespace qm {
 
 class Camera;
+class SlotPricer;
 
 // The view while a price is set: the price camera frames the slot from its price-view point and
 // the player's camera and movement layer step aside until the price screen closes.
@@ -21,7 +22,7 @@ protected:
 
 private:
     void Sync();
-    void Enter();
+    void Enter(const SlotPricer& prices);
     void Leave();
 
     Camera* priceCamera_ = nullptr;

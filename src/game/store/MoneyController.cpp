@@ -10,8 +10,8 @@
 
 namespace qm {
 
-ProgressionContainer& MoneyController::Progression() {
-    return SaveController::Instance()->Progression;
+ProgressionContainer& MoneyController::Progression() const {
+    return save_.Progression;
 }
 
 float MoneyController::Money() const {

@@ -6,12 +6,15 @@
 
 namespace qm {
 
+class SaveController;
 struct ProgressionContainer;
 
 // Owns the two balances. The numbers live only in the progression save record: every read and
 // write goes there, so the next save holds exactly what play changed.
 class MoneyController : public Component, public SceneInstance<MoneyController> {
 public:
+    explicit MoneyController(SaveController& save) : save_(save) {}
+
     float Money() const;
     int Energy() const;
 
@@ -29,7 +32,9 @@ public:
     Event<int> OnEnergyUpdated;
 
 private:
-    static ProgressionContainer& Progression();
+    ProgressionContainer& Progression() const;
+
+    SaveController& save_;
 };
 
 } // namespace qm

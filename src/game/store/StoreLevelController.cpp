@@ -10,8 +10,8 @@
 
 namespace qm {
 
-ProgressionContainer& StoreLevelController::Progression() {
-    return SaveController::Instance()->Progression;
+ProgressionContainer& StoreLevelController::Progression() const {
+    return save_.Progression;
 }
 
 int StoreLevelController::StoreLevel() const {

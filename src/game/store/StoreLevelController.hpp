@@ -6,11 +6,14 @@
 
 namespace qm {
 
+class SaveController;
 struct ProgressionContainer;
 
 // Store level and the experience gathered within it, kept only in the progression save record.
 class StoreLevelController : public Component, public SceneInstance<StoreLevelController> {
 public:
+    explicit StoreLevelController(SaveController& save) : save_(save) {}
+
     static constexpr int kLevelReward = 100;
 
     int StoreLevelExperienceThresholdMultiplier = 1000;
@@ -31,7 +34,9 @@ public:
     Event<> OnStoreLevelUpdated;
 
 private:
-    static ProgressionContainer& Progression();
+    ProgressionContainer& Progression() const;
+
+    SaveController& save_;
 };
 
 } // namespace qm

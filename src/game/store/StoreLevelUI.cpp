@@ -10,7 +10,7 @@
 
 namespace qm {
 
-StoreLevelUI::StoreLevelUI(Canvas& canvas) : canvas_(canvas) {}
+StoreLevelUI::StoreLevelUI(Canvas& canvas, StoreLevelController& level) : canvas_(canvas), level_(level) {}
 
 void StoreLevelUI::Awake() {
     auto& badge = canvas_.AddChild<Image>("StoreLevel");
@@ -54,7 +54,7 @@ void StoreLevelUI::Awake() {
 }
 
 void StoreLevelUI::Start() {
-    StoreLevelController& level = *StoreLevelController::Instance();
+    StoreLevelController& level = level_;
     levelUpdated_ = level.OnStoreLevelUpdated.Subscribe([this] { ShowLevel(); });
     experienceUpdated_ = level.OnStoreExperienceUpdated.Subscribe(
         [this](int amount) { StoreLevelController_OnStoreExperienceUpdated(amount); });
@@ -73,12 +73,12 @@ void StoreLevelUI::OnDestroy() {
 }
 
 void StoreLevelUI::ShowLevel() {
-    levelText_->SetText(FormatText("Store level {0}", {StoreLevelController::Instance()->StoreLevel()}));
+    levelText_->SetText(FormatText("Store level {0}", {level_.StoreLevel()}));
 }
 
 void StoreLevelUI::StoreLevelController_OnStoreExperienceUpdated(int amount) {
     Scheduler& scheduler = GetScene().GetScheduler();
-    fill_->SetFillAmount(StoreLevelController::Instance()->GetStoreExperienceNormalized());
+    fill_->SetFillAmount(level_.GetStoreExperienceNormalized());
     popupText_->SetText(FormatText("+{0}", {amount}));
     // A popup still on screen stays as it is and only has its hide timer restarted.
     if (storeExperienceIncrementLTUniqueId_ != kNoTween &&

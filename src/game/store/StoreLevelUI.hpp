@@ -7,6 +7,7 @@
 namespace qm {
 
 class Canvas;
+class StoreLevelController;
 class Image;
 class Label;
 class Widget;
@@ -18,7 +19,7 @@ public:
     static constexpr float kPopupShrinkSeconds = 0.2f;
     static constexpr float kPopupHideDelay = 1.5f;
 
-    explicit StoreLevelUI(Canvas& canvas);
+    StoreLevelUI(Canvas& canvas, StoreLevelController& level);
 
     Label& LevelText() const { return *levelText_; }
     Image& ExperienceFill() const { return *fill_; }
@@ -36,6 +37,7 @@ private:
     void StoreLevelController_OnStoreExperienceUpdated(int amount);
 
     Canvas& canvas_;
+    StoreLevelController& level_;
     Widget* root_ = nullptr;
     Label* levelText_ = nullptr;
     Image* fill_ = nullptr;

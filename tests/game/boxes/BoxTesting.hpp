@@ -4,10 +4,10 @@
 #include "game/boxes/BoxGenerator.hpp"
 #include "game/boxes/BoxManager.hpp"
 #include "game/boxes/BoxSystem.hpp"
+#include "game/core/StoreLayout.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/furniture/FurnitureTemplates.hpp"
 #include "game/player/HoldController.hpp"
-#include "game/core/StoreLayout.hpp"
 #include "game/store/IDManager.hpp"
 #include "game/store/SaveController.hpp"
 #include "support/TestCatalog.hpp"
@@ -32,7 +32,7 @@ inline void EnsureBoxSystem(TestScene& game) {
     if (BoxManager::Instance() == nullptr) {
         RegisterBoxSystemTemplates(scene, RealCatalog());
         EnsureFurnitureGenerator(scene);
-        BuildBoxSystem(scene, RealCatalog());
+        BuildBoxSystem(scene, RealCatalog(), *SaveController::Instance());
     }
     EnsureFurnitureGenerator(scene);
     if (HoldController::Instance() == nullptr) {

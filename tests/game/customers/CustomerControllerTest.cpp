@@ -12,7 +12,7 @@ namespace {
 using test::CustomerFixture;
 
 TEST(CustomerAllowanceTest, SectionsLevelAndTablesRaiseTheAllowanceUpToItsCap) {
-    CustomerController flow{CustomerController::Points{}};
+    CustomerController flow{CustomerController::Points{}, nullptr};
     struct Case {
         int sections;
         int level;
@@ -31,6 +31,15 @@ TEST(CustomerAllowanceTest, SectionsLevelAndTablesRaiseTheAllowanceUpToItsCap) {
         EXPECT_EQ(a.customers, c.customers) << c.sections << " sections, level " << c.level;
         EXPECT_NEAR(a.spawnTimer, c.spawnTimer, 1e-4f) << c.sections << " sections, level " << c.level;
     }
+}
+
+// Without a save to write into, a customer's unpaid goods have nowhere to go: the look at the
+// records still runs, and nothing is written anywhere.
+TEST(CustomerHeldStockWithoutSaveTest, LookingAtTheRecordsWithoutASaveJustLooks) {
+    CustomerController flow{CustomerController::Points{}, nullptr};
+    int looked = 0;
+    flow.WithHeldStockWrittenBack([&looked] { ++looked; });
+    EXPECT_EQ(looked, 1);
 }
 
 class CustomerShoppingListTest : public CustomerFixture {};

@@ -147,6 +147,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CartRefusalCase{"ShortOfThreeQuarters", true, 74.99f, true, "Not enough cash!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(CartTest, WithoutADeliveryNothingIsPaidOrQueued) {
+    Cart().AddItemToCart(ProductLine(1, 1, BoxSize::_15x15x15), false);
+    Cart().SetDeliveryController(nullptr);
+    const float before = Money();
+    const std::size_t queued = Queue().size();
+
+    Cart().Purchase();
+    Cart().ApplyVoucherForPurchase();
+
+    EXPECT_FLOAT_EQ(Money(), before);
+    EXPECT_EQ(Queue().size(), queued);
+    EXPECT_EQ(Cart().GetCartItemsList().size(), 1u) << "the cart is kept for when deliveries run";
+    EXPECT_EQ(purchased, 0);
+    EXPECT_EQ(test::CountToasts(game, ComputerStoreController::kNoDeliveryText), 2);
+}
+
 TEST_F(CartTest, VoucherPaysThreeQuartersOnceTheSponsorScreenCloses) {
     Cart().AddItemToCart(EmptyBoxLine(BoxSize::_8x8x8, 100), false);
     Progression().Money = 80.0f;

@@ -179,8 +179,8 @@ TEST_F(InteractionControllerTest, APriceSetAtTheLookedAtSlotReachesItsPriceTag) 
     ASSERT_EQ(dispatcher.GetDisplaySlot(), &slot);
     ASSERT_TRUE(ui.SetPriceButton().ActiveSelf());
     EXPECT_TRUE(slot.GetActualProduct()->Outlined());
-    // Nothing can be held alone yet, so there is no take button to press.
-    EXPECT_FALSE(ui.TakeButton().ActiveSelf());
+    // Its items may be taken into the hand.
+    EXPECT_TRUE(ui.TakeButton().ActiveSelf());
 
     ASSERT_TRUE(game.Press(ui.SetPriceButton()));
     EXPECT_TRUE(SlotPricer::Instance()->ScreenShown());

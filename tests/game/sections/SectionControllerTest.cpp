@@ -2,11 +2,13 @@
 
 #include "game/core/MessageColors.hpp"
 #include "game/furniture/NavmeshManager.hpp"
+#include "game/sections/SectionPurchase.hpp"
 #include "game/sections/SectionsTesting.hpp"
 #include "game/sections/StorageSectionController.hpp"
 #include "game/store/MoneyController.hpp"
 #include "game/store/SaveController.hpp"
 #include "game/store/StoreGeometry.hpp"
+#include "platform/Scene.hpp"
 #include "platform/navigation/NavigationWorld.hpp"
 #include "support/TestScene.hpp"
 
@@ -153,6 +155,13 @@ TEST_F(SectionControllerTest, AStorageSectionOpensTheBackRoomWithoutTouchingTheS
     EXPECT_EQ(game.LastToast(), "Section opened");
     EXPECT_FLOAT_EQ(Sections().GetCurrentRent(), 10.0f);
     EXPECT_EQ(Committed("UnlockedStorageSectionList"), std::vector<int>{1});
+}
+
+// A scene without money buys nothing: the section stays closed rather than opening unpaid.
+TEST(SectionPurchaseWithoutMoney, IsRefused) {
+    Scene scene;
+    ASSERT_EQ(MoneyController::Instance(), nullptr);
+    EXPECT_FALSE(PayForSection(scene, 10.0f));
 }
 
 } // namespace

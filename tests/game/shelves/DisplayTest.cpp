@@ -74,6 +74,24 @@ TEST_F(DisplayTest, EveryShelfPutsItsSlotsOnTheBoardsTheWindowDraws) {
     EXPECT_GT(shelves, 0);
 }
 
+// A scene that keeps no save (a tool, a test bench) still has a store to show: its displays
+// stand and serve, listed by the manager alone, and no save is touched.
+TEST_F(DisplayTest, AManagerWithoutASaveListsTheScenesDisplaysItself) {
+    Display& display = SpawnDisplay();
+    const std::size_t saved = SavedDisplays()->size();
+    auto& manager = game.GetScene()
+                        .CreateObject("DisplayManager")
+                        .AddComponent<DisplayManager>(std::vector<Display*>{&display}, nullptr);
+    game.Frame();
+    ASSERT_EQ(manager.DisplayDataList()->size(), 1u);
+    EXPECT_EQ(manager.DisplayDataList()->front(), display.GetDisplayData());
+    EXPECT_NE(manager.DisplayDataList(), SavedDisplays());
+    EXPECT_EQ(SavedDisplays()->size(), saved);
+    EXPECT_TRUE(display.Object().ActiveSelf());
+    Fill(*display.DisplaySlotArray()[0], kSnack, 2);
+    EXPECT_EQ(manager.GetDisplaySlotFromProductID(kSnack), display.DisplaySlotArray()[0]);
+}
+
 TEST_F(DisplayTest, ASavedStoreDiscardsTheScenesOwnDisplays) {
     Display& standing = SpawnDisplay();
     BuildManager({&standing}, false);

@@ -66,7 +66,9 @@ protected:
     DisplayManager& BuildManager(std::vector<Display*> defaults, bool newStore) {
         // The scene started long ago; a new store is one whose save has never started.
         SaveController::Instance()->Progression.IsNew = newStore;
-        auto& manager = game.GetScene().CreateObject("DisplayManager").AddComponent<DisplayManager>(defaults);
+        auto& manager = game.GetScene()
+                            .CreateObject("DisplayManager")
+                            .AddComponent<DisplayManager>(defaults, SaveController::Instance());
         game.Frame();
         return manager;
     }

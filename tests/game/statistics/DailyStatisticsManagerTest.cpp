@@ -1,10 +1,19 @@
 #include "game/sections/SectionController.hpp"
 #include "game/statistics/DayTesting.hpp"
+#include "game/store/SaveController.hpp"
 
 namespace qm::test {
 namespace {
 
 using DailyStatisticsManagerTest = DayFixture;
+
+// Programs ask for the charge's parts between scenes too, when no store is built.
+TEST(DailyStatisticsWithoutAStore, TheChargesPartsAreTheBaseRentNoWagesAndTheFirstDay) {
+    ASSERT_EQ(SaveController::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(DailyStatisticsManager::CurrentRent(), SectionController::kBaseDailyRentCost);
+    EXPECT_FLOAT_EQ(DailyStatisticsManager::CurrentWages(), 0.0f);
+    EXPECT_EQ(DailyStatisticsManager::CurrentDay(), 1);
+}
 
 TEST_F(DailyStatisticsManagerTest, GainsAreRevenueLossesAreSpendingAndTheFiguresAddUp) {
     EXPECT_FLOAT_EQ(Stats().YesterdayBalance(), 250.0f);
