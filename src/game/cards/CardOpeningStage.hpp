@@ -20,7 +20,6 @@ public:
     // Camera space: the camera looks along -z.
     static constexpr float kBackdropDepth = 0.7f;
     static constexpr float kCardDepth = 0.3f;
-    static constexpr glm::vec3 kPackStart{0.0f, -0.07f, -0.45f};
     static constexpr float kRowSpacing = 0.075f;
 
     CardOpeningStage(Scene& scene, Transform& owner);

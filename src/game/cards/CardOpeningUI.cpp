@@ -3,11 +3,11 @@
 #include "game/cards/Card.hpp"
 #include "game/cards/CardManager.hpp"
 #include "game/cards/CardOpeningEffect.hpp"
+#include "game/cards/CardOpeningPack.hpp"
 #include "game/cards/CardOpeningTemplate.hpp"
 #include "game/cards/CardRarityTable.hpp"
 #include "game/cards/PackDraw.hpp"
 #include "game/core/Feedback.hpp"
-#include "game/core/Layers.hpp"
 #include "game/core/signals/PackOpenRequested.hpp"
 #include "game/core/signals/PackRevealClosed.hpp"
 #include "game/store/IDManager.hpp"
@@ -15,8 +15,6 @@
 #include "platform/Format.hpp"
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
-#include "platform/physics/Collider.hpp"
-#include "platform/physics/Rigidbody.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/FadeGroup.hpp"
@@ -26,21 +24,13 @@
 #include "platform/visual/MeshRenderer.hpp"
 
 #include <algorithm>
-#include <glm/geometric.hpp>
 
 namespace qm {
-
-namespace {
-constexpr glm::quat kPackUpright{1.0f, 0.0f, 0.0f, 0.0f};
-
-glm::quat PackTurn(float degrees, const glm::vec3& axis) {
-    return glm::angleAxis(glm::radians(degrees), axis);
-}
-} // namespace
 
 void CardOpeningUI::Awake() {
     w_ = CardOpeningWidgets::Build(canvas_);
     stage_ = std::make_unique<CardOpeningStage>(GetScene(), GetTransform());
+    pack_ = std::make_unique<CardOpeningPack>(GetScene(), stage_->PackAnchor());
 }
 
 void CardOpeningUI::Start() {
@@ -84,7 +74,7 @@ void CardOpeningUI::Show(GameObject* cardPack, CardElement cardElement, CardPack
     stage_->Raise(camera != nullptr ? &camera->GetTransform() : nullptr);
     stage_->Effect().Stop();
     if (cardPack != nullptr) {
-        TakePack(*cardPack);
+        pack_->Take(*cardPack);
     }
     Cue(GetScene(), AudioName::Objective);
     w_.tapToOpenCardPackButton->SetActive(true);
@@ -113,8 +103,6 @@ void CardOpeningUI::ResetState(CardElement cardElement, CardPackType cardPackTyp
     totalValue_ = 0.0f;
     cardList_.clear();
     cardValueList_.clear();
-    packId_ = 0;
-    cardOpenRotation_ = kPackUpright;
     HideCardLabels();
 }
 
@@ -141,49 +129,6 @@ void CardOpeningUI::RestoreOtherScreens() {
     hiddenScreens_.clear();
 }
 
-void CardOpeningUI::TakePack(GameObject& pack) {
-    packId_ = pack.Id();
-    // Held up before the camera, the pack is out of the world: nothing may bump or find it.
-    std::vector<Collider*> colliders;
-    pack.GetComponentsInChildren(colliders);
-    for (Collider* collider : colliders) {
-        collider->SetEnabled(false);
-    }
-    packCollidersOff_ = true;
-    if (auto* body = pack.GetComponent<Rigidbody>()) {
-        packWasKinematic_ = body->IsKinematic();
-        body->SetKinematic(true);
-    }
-    Transform& t = pack.GetTransform();
-    t.SetParent(&stage_->PackAnchor(), false);
-    pack.SetLayerRecursively(Layers::CardReveal);
-    t.SetLocalPosition(CardOpeningStage::kPackStart);
-    t.SetLocalRotation(kPackUpright);
-    Scheduler& scheduler = GetScene().GetScheduler();
-    scheduler.Scale(t, t.LocalScale() * kPackGrowScale, kPackGrowSeconds);
-    scheduler.MoveLocalY(t, CardOpeningStage::kPackStart.y + kPackRise, kPackSpinSeconds);
-    SpinPack(pack);
-}
-
-void CardOpeningUI::SpinPack(GameObject& pack) {
-    Transform* t = &pack.GetTransform();
-    GetScene()
-        .GetScheduler()
-        .Value(0.0f, 360.0f, kPackSpinSeconds,
-               [t](float degrees) { t->SetLocalRotation(PackTurn(degrees, glm::vec3(1.0f, 0.0f, 0.0f))); })
-        .SetTarget(&pack)
-        .OnComplete([this, t] { cardOpenRotation_ = t->LocalRotation(); });
-}
-
-GameObject* CardOpeningUI::Pack() const {
-    GameObject* pack = packId_ == 0 ? nullptr : GetScene().FindById(packId_);
-    // Taken back by someone else meanwhile: it is no longer the reveal's to move.
-    if (pack == nullptr || pack->GetTransform().Parent() != &stage_->PackAnchor()) {
-        return nullptr;
-    }
-    return pack;
-}
-
 // ---- opening it -------------------------------------------------------------------------------
 
 void CardOpeningUI::OpenCardPack() {
@@ -191,9 +136,7 @@ void CardOpeningUI::OpenCardPack() {
         return;
     }
     ++tapOpenCount_;
-    if (GameObject* pack = Pack()) {
-        ShakePack(*pack);
-    }
+    pack_->Shake();
     Cue(GetScene(), AudioName::Cash);
     if (tapOpenCount_ < MaxTapToOpenCardCount) {
         return;
@@ -205,28 +148,11 @@ void CardOpeningUI::OpenCardPack() {
     scheduler.DelayedCall(
         kThrowDelay,
         [this] {
-            ThrowPack();
+            ShowCardSlots();
             GetScene().GetScheduler().DelayedCall(
-                kThrowSeconds, [this] { ShowRevealControls(); }, this);
+                CardOpeningPack::kThrowSeconds, [this] { ShowRevealControls(); }, this);
         },
         this);
-}
-
-void CardOpeningUI::ShakePack(GameObject& pack) {
-    Scheduler& scheduler = GetScene().GetScheduler();
-    scheduler.CancelTarget(&pack);
-    Transform* t = &pack.GetTransform();
-    const glm::quat rest = cardOpenRotation_;
-    t->SetLocalRotation(rest);
-    // Only the look is random here: the shake must not move the simulation's draws.
-    Random& looks = GetScene().LooksRand();
-    glm::vec3 axis{looks.Range(-1.0f, 1.0f), looks.Range(-1.0f, 1.0f), looks.Range(-1.0f, 1.0f)};
-    axis = glm::length(axis) > 1e-4f ? glm::normalize(axis) : glm::vec3(0.0f, 0.0f, 1.0f);
-    scheduler
-        .Value(0.0f, kShakeDegrees, kShakeSeconds,
-               [t, rest, axis](float degrees) { t->SetLocalRotation(rest * PackTurn(degrees, axis)); })
-        .SetPingPong(2)
-        .SetTarget(&pack);
 }
 
 void CardOpeningUI::DrawPack() {
@@ -257,51 +183,11 @@ void CardOpeningUI::DrawPack() {
     }
 }
 
-void CardOpeningUI::ThrowPack() {
+void CardOpeningUI::ShowCardSlots() {
     for (int i = 0; i < cardCount_; ++i) {
         stage_->Slot(i).Object().SetActive(true);
     }
-    GameObject* pack = Pack();
-    if (pack == nullptr) {
-        return;
-    }
-    Scheduler& scheduler = GetScene().GetScheduler();
-    scheduler.CancelTarget(pack);
-    Transform& t = pack->GetTransform();
-    scheduler.MoveLocal(t, t.LocalPosition() + kThrowMove, kThrowSeconds)
-        .SetEase(Ease::OutSine)
-        .OnComplete([this, id = pack->Id()] {
-            if (GameObject* thrown = GetScene().FindById(id)) {
-                ReleasePack(*thrown);
-            }
-        });
-    scheduler
-        .RotateLocal(t, t.LocalRotation() * PackTurn(kThrowRoll, glm::vec3(0.0f, 0.0f, 1.0f)), kThrowSeconds)
-        .SetEase(Ease::OutSine);
-    Cue(GetScene(), AudioName::Interact);
-}
-
-void CardOpeningUI::ReleasePack(GameObject& pack) {
-    if (pack.GetTransform().Parent() != &stage_->PackAnchor()) {
-        return;
-    }
-    packId_ = 0;
-    if (packCollidersOff_) {
-        std::vector<Collider*> colliders;
-        pack.GetComponentsInChildren(colliders);
-        for (Collider* collider : colliders) {
-            collider->SetEnabled(true);
-        }
-        packCollidersOff_ = false;
-    }
-    if (auto* body = pack.GetComponent<Rigidbody>()) {
-        body->SetKinematic(packWasKinematic_);
-    }
-    pack.SetLayerRecursively(Layers::Product);
-    GetScene().Pool().Give(pack);
-    if (pack.ActiveSelf() && !pack.PendingDestroy()) {
-        GetScene().Destroy(pack); // not a pooled item: the empty wrapper simply goes
-    }
+    pack_->Throw();
 }
 
 void CardOpeningUI::ShowRevealControls() {
@@ -471,9 +357,7 @@ void CardOpeningUI::FinishClose() {
     Scheduler& scheduler = GetScene().GetScheduler();
     scheduler.CancelTarget(this);
     scheduler.CancelTargets({w_.root, w_.instructions, w_.totalValueText});
-    if (GameObject* pack = Pack()) {
-        ReleasePack(*pack); // closed before its throw ended
-    }
+    pack_->Release(); // closed before its throw ended
     stage_->Lower();
     w_.totalValuePanel->SetActive(false);
     HideCardLabels();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/cards/CardOpeningPack.hpp"
 #include "game/cards/CardOpeningStage.hpp"
 #include "game/cards/CardOpeningWidgets.hpp"
 #include "game/store/CatalogEnums.hpp"
@@ -7,8 +8,6 @@
 #include "platform/Event.hpp"
 #include "platform/SceneInstance.hpp"
 
-#include <cstdint>
-#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,16 +34,7 @@ public:
     static constexpr float kScreenFadeSeconds = 0.35f;
     static constexpr float kInstructionsInSeconds = 0.5f;
     static constexpr float kInstructionsSwapSeconds = 0.15f;
-    static constexpr float kPackGrowSeconds = 0.2f;
-    static constexpr float kPackGrowScale = 2.5f;
-    static constexpr float kPackRise = 0.07f;
-    static constexpr float kPackSpinSeconds = 0.5f;
-    static constexpr float kShakeDegrees = 15.0f;
-    static constexpr float kShakeSeconds = 0.1f;
     static constexpr float kThrowDelay = 0.2f;
-    static constexpr float kThrowSeconds = 1.0f;
-    static constexpr glm::vec3 kThrowMove{1.0f, 1.5f, 0.0f};
-    static constexpr float kThrowRoll = 25.0f;
     static constexpr float kSpecialBlockSeconds = 0.375f;
     static constexpr float kLastAsideShowDelay = 0.5f;
     static constexpr float kSkipShowDelay = 0.3f;
@@ -102,12 +92,7 @@ private:
     void ResetState(CardElement cardElement, CardPackType cardPackType);
     void HideOtherScreens();
     void RestoreOtherScreens();
-    void TakePack(GameObject& pack);
-    void SpinPack(GameObject& pack);
-    void ShakePack(GameObject& pack);
-    void ThrowPack();
-    void ReleasePack(GameObject& pack);
-    GameObject* Pack() const;
+    void ShowCardSlots();
     void DrawPack();
     void ShowRevealControls();
     void PlayEffectFor(const std::vector<int>& slots);
@@ -125,18 +110,15 @@ private:
     Canvas& canvas_;
     CardOpeningWidgets w_;
     std::unique_ptr<CardOpeningStage> stage_;
+    std::unique_ptr<CardOpeningPack> pack_;
     std::vector<Subscription> subscriptions_;
     std::vector<HiddenScreen> hiddenScreens_;
 
     int tapOpenCount_ = 0;
     int cardsRevealed_ = 0;
     int cardCount_ = 0; // cards the pack gave (five unless its pool ran short)
-    std::uint64_t packId_ = 0;
-    bool packCollidersOff_ = false;
-    bool packWasKinematic_ = false;
     CardElement cardElement_ = CardElement::Water;
     CardPackType cardPackType_ = CardPackType::Basic;
-    glm::quat cardOpenRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     bool inAnimation_ = false;
     bool openedCard_ = false;
     bool showAllCards_ = false;
