@@ -6,6 +6,7 @@
 #include "platform/GameObject.hpp"
 #include "platform/Scene.hpp"
 #include "platform/visual/MeshRenderer.hpp"
+#include "platform/visual/VisualRegistry.hpp"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -17,7 +18,7 @@ constexpr glm::vec3 kRevealBackdropSize{6.0f, 3.0f, 0.001f};
 constexpr glm::vec4 kRevealBackdropColor{0.02f, 0.03f, 0.07f, 0.8f};
 } // namespace
 
-CardOpeningStage::CardOpeningStage(Scene& scene, Transform& owner) : owner_(owner) {
+CardOpeningStage::CardOpeningStage(Scene& scene, Transform& owner) : scene_(scene), owner_(owner) {
     root_ = &scene.CreateObject("CardOpeningStage", &owner);
     root_->SetLayer(Layers::CardReveal);
     Transform& root = root_->GetTransform();
@@ -59,7 +60,36 @@ void CardOpeningStage::Raise(Transform* camera) {
     root_->SetActive(true);
 }
 
+void CardOpeningStage::ClearView() {
+    RestoreView();
+    const Transform& view = *root_->GetTransform().Parent();
+    const Transform& root = root_->GetTransform();
+    for (MeshRenderer* mesh : VisualRegistry::Of(scene_).Meshes()) {
+        GameObject& object = mesh->Object();
+        if (!mesh->Visible() || object.GetTransform().IsChildOf(root) || !object.ActiveInHierarchy()) {
+            continue;
+        }
+        // Camera space: the eye looks along -z.
+        const float depth = -view.InverseTransformPoint(mesh->WorldCentre()).z;
+        if (depth > 0.0f && depth < kBackdropDepth) {
+            mesh->SetVisible(false);
+            hidden_.emplace_back(object.Id(), mesh);
+        }
+    }
+}
+
+void CardOpeningStage::RestoreView() {
+    for (const auto& [id, mesh] : hidden_) {
+        // Only what is still there: an object gone meanwhile took its renderer with it.
+        if (const GameObject* object = scene_.FindById(id); object != nullptr && !object->PendingDestroy()) {
+            mesh->SetVisible(true);
+        }
+    }
+    hidden_.clear();
+}
+
 void CardOpeningStage::Lower() {
+    RestoreView();
     effect_->Stop();
     for (CardOpeningTemplate* slot : slots_) {
         slot->Hide();

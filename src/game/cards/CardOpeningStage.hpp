@@ -1,13 +1,17 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <glm/vec3.hpp>
+#include <utility>
+#include <vector>
 
 namespace qm {
 
 class CardOpeningEffect;
 class CardOpeningTemplate;
 class GameObject;
+class MeshRenderer;
 class Scene;
 class Transform;
 
@@ -26,7 +30,10 @@ public:
 
     // Hangs the stage in front of the camera (or leaves it where it rests without one).
     void Raise(Transform* camera);
-    // Back under the owner, switched off.
+    // Hides whatever else is drawn between the eye and the backdrop (the rest of what the hand
+    // holds, a shelf the player stands at), so nothing covers the cards.
+    void ClearView();
+    // Back under the owner, switched off, with what it hid shown again.
     void Lower();
 
     Transform& PackAnchor() const { return *packAnchor_; }
@@ -38,7 +45,11 @@ public:
     static glm::vec3 RowPosition(int index);
 
 private:
+    void RestoreView();
+
+    Scene& scene_;
     Transform& owner_;
+    std::vector<std::pair<std::uint64_t, MeshRenderer*>> hidden_;
     GameObject* root_ = nullptr;
     GameObject* backdrop_ = nullptr;
     Transform* packAnchor_ = nullptr;

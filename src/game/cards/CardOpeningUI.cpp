@@ -76,6 +76,7 @@ void CardOpeningUI::Show(GameObject* cardPack, CardElement cardElement, CardPack
     if (cardPack != nullptr) {
         pack_->Take(*cardPack);
     }
+    stage_->ClearView(); // after the pack is taken, which is the reveal's own
     Cue(GetScene(), AudioName::Objective);
     w_.tapToOpenCardPackButton->SetActive(true);
     w_.tapToRevealCardButton->SetActive(false);

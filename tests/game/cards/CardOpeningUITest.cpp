@@ -355,6 +355,30 @@ TEST_F(PackRevealTest, ASpecialCardFlashesAndHoldsTheNextTapForAMoment) {
     EXPECT_FALSE(Ui().InAnimation());
 }
 
+TEST_F(PackRevealTest, WhatElseIsBeforeTheEyeIsHiddenWhileTheRevealShows) {
+    // Another pack still in the hand, half a metre before the eye, and a pack far off in the store.
+    const Transform& eye = Camera::Main(game.GetScene())->GetTransform();
+    GameObject& near = HeldPack(CardPackType::Basic);
+    near.GetTransform().SetPosition(eye.Position() + eye.Forward() * 0.5f - eye.Up() * 0.2f);
+    GameObject& far = HeldPack(CardPackType::Basic);
+    far.GetTransform().SetPosition(eye.Position() + eye.Forward() * 4.0f);
+    const auto visible = [](const GameObject& o) { return o.GetComponent<MeshRenderer>()->Visible(); };
+
+    GameObject& opening = OpenHeldPack(CardPackType::Basic);
+    game.Frame();
+    EXPECT_TRUE(visible(opening)) << "the pack being opened is the one thing shown";
+    EXPECT_FALSE(visible(near)) << "it would cover the cards";
+    EXPECT_TRUE(visible(far)) << "behind the dimmed backdrop it does no harm";
+
+    TearOpen();
+    game.Press(*W().skipButton);
+    ASSERT_TRUE(game.WaitUntilReachable(*W().closeButton, 2.0f));
+    game.Press(*W().closeButton);
+    game.RunFor(0.5f);
+    EXPECT_TRUE(visible(near));
+    EXPECT_TRUE(visible(far));
+}
+
 TEST_F(PackRevealTest, APackFromBeyondTheRevealIsIgnoredWhileOneIsOpen) {
     GameObject& first = OpenHeldPack(CardPackType::Basic, CardElement::Water);
     game.RunFor(0.3f);
