@@ -12,7 +12,9 @@ namespace {
 
 // Canvas sizes the screens use most (body 32, buttons 36, titles 48, small print 24).
 constexpr std::array<float, 4> kScreenSizes = {24.0f, 32.0f, 40.0f, 52.0f};
-constexpr float kWorldPixels = 64.0f;
+// Texts in the world from near the eye (a card in the hand, a sign) to far off (a price tag
+// across the shop); 64 is the size the layout measures in.
+constexpr std::array<float, 4> kWorldPixels = {12.0f, 20.0f, 36.0f, 64.0f};
 constexpr float kReloadRatio = 0.1f;
 
 const ImWchar* GlyphRanges() {
@@ -78,8 +80,12 @@ void FontSet::Load(float pointsPerUnit, float density) {
         regular_.emplace_back(pixels / density, Add(regularPath_, pixels));
         bold_.emplace_back(pixels / density, Add(boldPath_, pixels));
     }
-    worldRegular_ = Add(regularPath_, kWorldPixels);
-    worldBold_ = Add(boldPath_, kWorldPixels);
+    worldRegular_.clear();
+    worldBold_.clear();
+    for (float pixels : kWorldPixels) {
+        worldRegular_.emplace_back(pixels, Add(regularPath_, pixels));
+        worldBold_.emplace_back(pixels, Add(boldPath_, pixels));
+    }
     atlas.Build();
     loadedScale_ = pointsPerUnit;
     loadedDensity_ = density;
@@ -94,6 +100,24 @@ ImFont* FontSet::Screen(bool bold, float pointSize) const {
     const auto& faces = bold ? bold_ : regular_;
     for (const auto& [points, font] : faces) {
         if (points >= pointSize - 0.5f) {
+            return font;
+        }
+    }
+    return faces.empty() ? nullptr : faces.back().second;
+}
+
+ImFont* FontSet::World(bool bold) const {
+    const auto& faces = bold ? worldBold_ : worldRegular_;
+    return faces.empty() ? nullptr : faces.back().second;
+}
+
+ImFont* FontSet::World(bool bold, float pixels) const {
+    return AtLeast(bold ? worldBold_ : worldRegular_, pixels);
+}
+
+ImFont* FontSet::AtLeast(const std::vector<std::pair<float, ImFont*>>& faces, float pixels) {
+    for (const auto& [size, font] : faces) {
+        if (size >= pixels) {
             return font;
         }
     }

@@ -23,7 +23,13 @@ public:
 
     // The loaded face nearest above the asked size in window points (or the largest).
     ImFont* Screen(bool bold, float pointSize) const;
-    ImFont* World(bool bold) const { return bold ? worldBold_ : worldRegular_; }
+    // The world's largest face, and the smallest one at least this many pixels tall: small
+    // text far off or on a card is drawn from glyphs near its size on screen, which stay
+    // legible where shrinking the large ones would lose their thin strokes.
+    ImFont* World(bool bold) const;
+    ImFont* World(bool bold, float pixels) const;
+    // Of faces sorted by size, the smallest of at least `pixels` (else the largest); null for none.
+    static ImFont* AtLeast(const std::vector<std::pair<float, ImFont*>>& faces, float pixels);
     // Which files were found, for the start-up line.
     std::string Describe() const;
 
@@ -35,8 +41,8 @@ private:
     std::string boldPath_;
     std::vector<std::pair<float, ImFont*>> regular_;
     std::vector<std::pair<float, ImFont*>> bold_;
-    ImFont* worldRegular_ = nullptr;
-    ImFont* worldBold_ = nullptr;
+    std::vector<std::pair<float, ImFont*>> worldRegular_;
+    std::vector<std::pair<float, ImFont*>> worldBold_;
     float loadedScale_ = 0.0f;
     float loadedDensity_ = 0.0f;
 };

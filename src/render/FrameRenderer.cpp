@@ -32,6 +32,7 @@ FrameCounters FrameRenderer::Draw(const Scene& scene, const Canvas& canvas, cons
     ui_->Begin(viewport.windowSize, glm::vec2(viewport.drawable), canvas.ScaleFactor(),
                viewport.deltaSeconds);
     WidgetPainter painter(canvas, ui_->Fonts(), ui_->DrawList(), viewport.seconds);
+    painter.SetSpriteTextures([this](const std::string& sprite) { return scene_.FaceForScreen(sprite); });
     const SceneLighting* found = scene.GetService<SceneLighting>();
     const SceneLighting& light = found != nullptr ? *found : defaultLight_;
     // Nothing of the world shows through a screen that covers the window, so it is not drawn.
@@ -50,6 +51,7 @@ FrameCounters FrameRenderer::Draw(const Scene& scene, const Canvas& canvas, cons
     }
     if (camera != nullptr) {
         const glm::ivec2 pixels = target_.Begin(viewport.drawable);
+        scene_.SetSeconds(viewport.seconds);
         scene_.DrawOpaque(list_, figures_, *camera, light, pixels, counters);
         scene_.DrawOutlines(list_, *camera, pixels, counters);
         const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;

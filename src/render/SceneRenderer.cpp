@@ -14,6 +14,8 @@ namespace qm {
 namespace {
 
 constexpr glm::vec2 kFog{18.0f, 70.0f};
+// How much of what lies behind shows through a ghost card.
+constexpr float kGhostOpacity = 0.6f;
 // Outline width in pixels at a 1080-pixel-high window, scaled with the window.
 constexpr float kOutlineWidth = 4.0f;
 
@@ -38,6 +40,8 @@ bool SceneRenderer::Init(std::string& error) {
     glGenVertexArrays(1, &emptyArray_);
     mesh_.Use();
     mesh_.Set("uTex", 0);
+    mesh_.Set("uCardBack", 1);
+    mesh_.Set("uCard", glm::vec3(0.0f));
     return true;
 }
 
@@ -77,22 +81,44 @@ void SceneRenderer::DrawSky(const Camera& camera, const SceneLighting& light, Fr
     counters.drawCalls += 1;
 }
 
-int SceneRenderer::DrawBatches(const std::vector<MeshBatch>& batches, bool skipFigures) {
+bool SceneRenderer::BindSurface(const std::string& texture, Pass pass) {
+    const TextureLibrary::Entry entry = textures_.Find(texture);
+    const bool ghost = entry.surface == TextureSurface::GhostCard;
+    if ((pass == Pass::Solid && ghost) || (pass == Pass::Ghosts && !ghost)) {
+        ghosts_ = ghosts_ || ghost;
+        return false;
+    }
+    if (entry.surface != TextureSurface::Plain) {
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, textures_.CardBack());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, entry.texture);
+    mesh_.Set("uCard", glm::vec3(entry.surface == TextureSurface::Plain ? 0.0f : 1.0f,
+                                 ghost ? kGhostOpacity : 1.0f, seconds_));
+    return true;
+}
+
+int SceneRenderer::DrawBatches(const std::vector<MeshBatch>& batches, Pass pass) {
     int calls = 0;
     glActiveTexture(GL_TEXTURE0);
     for (const MeshBatch& batch : batches) {
-        if (skipFigures && batch.key.shape == MeshShape::Figure) {
+        if (pass != Pass::All && batch.key.shape == MeshShape::Figure) {
             continue;
         }
-        glBindTexture(GL_TEXTURE_2D, textures_.Get(batch.key.texture));
+        if (!BindSurface(batch.key.texture, pass)) {
+            continue;
+        }
         calls += meshes_.Get(batch.key).DrawInstanced(batch.instances);
     }
+    mesh_.Set("uCard", glm::vec3(0.0f));
     return calls;
 }
 
 int SceneRenderer::DrawFigures(const FigureBatches& figures) {
     int calls = 0;
     glActiveTexture(GL_TEXTURE0);
+    mesh_.Set("uCard", glm::vec3(0.0f));
     for (const FigureBatches::Batch& batch : figures.Batches()) {
         const ShapeMeshes::Joints j = ShapeMeshes::FigureJoints(glm::vec3(batch.key.sizeMm) / 1000.0f);
         mesh_.Set("uJoints", glm::vec4(j.hipY, j.kneeY, j.shoulderY, j.neckY));
@@ -121,6 +147,7 @@ void SceneRenderer::DrawOpaque(const RenderList& list, const FigureBatches& figu
         SceneShaders::SetVignette(*program, viewport);
     }
     SetLighting(camera, light);
+    textures_.BeginFrame();
     // Figures first: they stand in front of the floor and the shelves, and whatever they
     // cover then fails the depth test before it is shaded.
     const int figureCalls = DrawFigures(figures);
@@ -130,7 +157,8 @@ void SceneRenderer::DrawOpaque(const RenderList& list, const FigureBatches& figu
         // threads of its own starts on it while the rest of the scene is still being sent.
         glFlush();
     }
-    counters.drawCalls += DrawBatches(list.Opaque(), true);
+    ghosts_ = false;
+    counters.drawCalls += DrawBatches(list.Opaque(), Pass::Solid);
     DrawSky(camera, light, counters);
     counters.batches += list.BatchCount();
     counters.instances += list.InstanceCount();
@@ -171,7 +199,7 @@ void SceneRenderer::DrawOutlines(const RenderList& list, const Camera& camera, g
 
 void SceneRenderer::DrawTranslucent(const RenderList& list, const Camera& camera, const SceneLighting& light,
                                     FrameCounters& counters) {
-    if (list.Translucent().empty()) {
+    if (list.Translucent().empty() && !ghosts_) {
         return;
     }
     glEnable(GL_BLEND);
@@ -180,6 +208,11 @@ void SceneRenderer::DrawTranslucent(const RenderList& list, const Camera& camera
     glEnable(GL_DEPTH_TEST);
     SetLighting(camera, light);
     counters.drawCalls += DrawBatches(list.Translucent());
+    if (ghosts_) {
+        // Near the eye in the reveal and the album, so over the glass; only the side facing
+        // the eye, or the back would be drawn over the face.
+        counters.drawCalls += DrawBatches(list.Opaque(), Pass::Ghosts);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
 }

@@ -35,6 +35,7 @@ out vec3 vAlbedo;
 out vec3 vAccent;
 out vec4 vColor;
 out vec3 vParams;
+out vec3 vFace;
 // Forward swing (towards -z) of a limb hanging down, for a positive angle.
 vec3 Pitch(vec3 v, float a) {
     float c = cos(a), s = sin(a);
@@ -98,6 +99,7 @@ void main() {
     vAccent = iAccent.rgb;
     vColor = iColor;
     vParams = iParams.xyz;
+    vFace = aNormal;
     gl_Position = uViewProj * world;
 }
 )";
@@ -110,7 +112,12 @@ in vec3 vAlbedo;
 in vec3 vAccent;
 in vec4 vColor;
 in vec3 vParams;
+in vec3 vFace;
 uniform sampler2D uTex;
+// Cards: x is 1 for a card's face texture, y its opacity (ghosts are see-through), z the
+// seconds that move the foil's shimmer. The face is on the front (+z), the shared back behind.
+uniform vec3 uCard;
+uniform sampler2D uCardBack;
 uniform vec3 uEye;
 uniform vec3 uSunDir;
 uniform vec3 uSunLight;
@@ -125,6 +132,18 @@ void main() {
     if (!gl_FrontFacing) n = -n;
     vec4 tex = texture(uTex, vUv);
     vec3 albedo = mix(vAccent, vAlbedo, tex.a) * tex.rgb;
+    float foil = 0.0;
+    if (uCard.x > 0.5) {
+        // A card is printed in its own colours, whatever the item's colour.
+        if (vFace.z > 0.5) {
+            albedo = tex.rgb;
+            foil = tex.a;
+        } else if (vFace.z < -0.5) {
+            albedo = texture(uCardBack, vUv).rgb;
+        } else {
+            albedo = vec3(0.93, 0.91, 0.86);
+        }
+    }
     if (vParams.z > 0.5) albedo = vAlbedo;
     vec3 toEye = normalize(uEye - vWorld);
     vec3 color;
@@ -151,11 +170,21 @@ void main() {
         // A soft shoulder instead of a hard clip where light adds up, graded a touch warm.
         color = 1.33 * color * (1.0 + color * 0.25) / (1.0 + color) * vec3(1.03, 1.0, 0.95);
     }
+    if (foil > 0.0) {
+        // Foil: a rainbow sweeping across the face with time and with the angle it is seen at,
+        // brightest along a moving diagonal band.
+        float phase = dot(vUv, vec2(0.55, 0.85)) + 0.6 * dot(toEye, vec3(0.7, 0.4, 0.2)) - uCard.z * 0.18;
+        vec3 rainbow = 0.5 + 0.5 * cos(6.2832 * (phase + vec3(0.0, 0.33, 0.67)));
+        float wave = 0.5 + 0.5 * sin(phase * 9.0);
+        wave *= wave;
+        float band = 0.2 + 0.8 * wave * wave;
+        color += foil * band * rainbow * 0.3;
+    }
     float fog = smoothstep(uFog.x, uFog.y, distance(uEye, vWorld));
     color = mix(color, uSky, fog * 0.7);
-    float alpha = vColor.a;
+    float alpha = uCard.x > 0.5 ? uCard.y : vColor.a;
     float facing = abs(dot(n, toEye));
-    if (alpha < 0.999 && vParams.z < 0.5) {
+    if (alpha < 0.999 && vParams.z < 0.5 && uCard.x < 0.5) {
         // Glass shows more of the sky the flatter it is seen.
         float edge = 1.0 - facing;
         float fresnel = edge * edge * edge;

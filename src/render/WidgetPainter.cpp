@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 #include <imgui.h>
@@ -172,7 +173,13 @@ void WidgetPainter::Radial(const ScreenBox& box, float amount, glm::vec4 color) 
 void WidgetPainter::PaintImage(const Image& image, glm::vec4 color, const ScreenBox& box) {
     const float rounding = Units(image, image.CornerRadius());
     const float amount = image.FillAmount();
-    if (amount >= 1.0f) {
+    const unsigned int sprite = sprites_ && !image.Sprite().empty() ? sprites_(image.Sprite()) : 0u;
+    if (amount >= 1.0f && sprite != 0u) {
+        // Painted textures run from the bottom row up; the screen's y runs down.
+        list_.AddImageRounded(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(sprite)), Im(box.min),
+                              Im(box.max), ImVec2(0.0f, 1.0f), ImVec2(1.0f, 0.0f),
+                              Color32(glm::vec4(1.0f, 1.0f, 1.0f, color.a)), rounding);
+    } else if (amount >= 1.0f) {
         Fill(box, color, rounding);
     } else if (amount > 0.0f) {
         ScreenBox part = box;

@@ -2,8 +2,10 @@
 
 #include "platform/ui/Rect.hpp"
 
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 struct ImDrawList;
 
@@ -25,6 +27,11 @@ class Widget;
 class WidgetPainter {
 public:
     WidgetPainter(const Canvas& canvas, const FontSet& fonts, ImDrawList& list, float seconds);
+
+    // The GPU texture an image's sprite names (a card's or a pack's face), 0 for none: such
+    // images show the picture instead of their plain colour.
+    using SpriteTextures = std::function<unsigned int(const std::string& sprite)>;
+    void SetSpriteTextures(SpriteTextures lookup) { sprites_ = std::move(lookup); }
 
     // Whether a widget hides the whole screen under opaque paint (a loading screen): then
     // neither the 3D view nor the widgets painted before it can show, and Paint starts there.
@@ -61,6 +68,7 @@ private:
     float seconds_;
     ScreenBox screen_; // the whole window, in screen points
     const Widget* cover_ = nullptr;
+    SpriteTextures sprites_;
     bool painting_ = true;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 #include <imgui.h>
 #include <imgui_internal.h>
 #include <numbers>
@@ -17,7 +18,6 @@ namespace {
 
 using Vertex = WorldTextQuads::Vertex;
 
-constexpr float kUnitsPerCm = WorldTextQuads::kUnitsPerCm;
 constexpr float kFarthest = 40.0f;
 constexpr int kCornerSteps = 6;
 constexpr float kBubbleDepth = 0.003f;
@@ -105,6 +105,18 @@ void AddGlyphs(const Frame& frame, const TextLayout& layout, glm::vec2 corner, s
 }
 
 } // namespace
+
+float WorldTextQuads::PixelsPerUnit(const WorldText& text, const Camera& camera, glm::vec2 viewport) {
+    const glm::vec3 anchor = text.WorldAnchor();
+    const float depth = glm::dot(anchor - camera.Position(), camera.Forward());
+    if (depth <= camera.NearClip()) {
+        return 0.0f;
+    }
+    // A centimetre upright at that depth, on a view FieldOfView() degrees tall.
+    const float halfHeight = depth * std::tan(glm::radians(camera.FieldOfView()) * 0.5f);
+    const float pixelsPerCm = 0.01f * viewport.y / (2.0f * halfHeight);
+    return pixelsPerCm / kUnitsPerCm;
+}
 
 void WorldTextQuads::Add(const WorldText& text, const Camera& camera, const TextLayout::FontPicker& fonts,
                          glm::vec2 whiteUv, std::vector<Vertex>& out) {

@@ -25,6 +25,10 @@ public:
     // Layout happens in atlas pixels of the world font: this many per centimetre of text.
     static constexpr float kUnitsPerCm = 6.4f;
 
+    // How many view pixels one layout unit of the text spans where it stands (0 behind the eye),
+    // for a view of `viewport` pixels: picks the face drawn with.
+    static float PixelsPerUnit(const WorldText& text, const Camera& camera, glm::vec2 viewport);
+
     // Appends one text as the camera sees it (billboards turn to it); nothing when it is far off
     // or behind the eye. whiteUv: a plain white texel, for the bubble behind the words.
     static void Add(const WorldText& text, const Camera& camera, const TextLayout::FontPicker& fonts,

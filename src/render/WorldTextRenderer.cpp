@@ -45,8 +45,11 @@ bool WorldTextRenderer::Init(std::string& error) {
 void WorldTextRenderer::Draw(const RenderList& list, const Camera& camera, const FontSet& fonts, GLuint atlas,
                              glm::vec2 whiteUv, glm::ivec2 viewport, FrameCounters& counters) {
     vertices_.clear();
-    const TextLayout::FontPicker world = [&fonts](bool bold, float) { return fonts.World(bold); };
     for (const WorldText* text : list.Texts()) {
+        const float pixelsPerUnit = WorldTextQuads::PixelsPerUnit(*text, camera, glm::vec2(viewport));
+        const TextLayout::FontPicker world = [&fonts, pixelsPerUnit](bool bold, float size) {
+            return fonts.World(bold, size * pixelsPerUnit);
+        };
         WorldTextQuads::Add(*text, camera, world, whiteUv, vertices_);
     }
     counters.texts += list.Texts().size();

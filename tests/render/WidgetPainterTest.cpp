@@ -4,10 +4,13 @@
 #include "platform/ui/Image.hpp"
 #include "render/FontSet.hpp"
 
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <string>
+#include <vector>
 
 namespace qm {
 namespace {
@@ -52,6 +55,59 @@ TEST(WidgetPainterTest, OnlyAnOpaqueFullScreenPictureHidesTheWorld) {
         screen.SetColor({0.1f, 0.2f, 0.3f, 1.0f});
         c.change(canvas, screen);
         EXPECT_EQ(WidgetPainter(canvas, fonts, list, 0.0f).CoversScreen(), c.covers) << c.what;
+    }
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+// A screen shows a card as its painted face when the window has one for the image's sprite.
+TEST(WidgetPainterTest, ImagesNamingAFaceShowItsTexture) {
+    struct Case {
+        std::string what;
+        std::string sprite;
+        bool lookup;
+        bool textured;
+    };
+    const Case cases[] = {
+        {"a card's face", "card:4:2:1", true, true},
+        {"no face by that name", "box_small", true, false},
+        {"no sprite", "", true, false},
+        {"no window textures at all", "card:4:2:1", false, false},
+    };
+    constexpr unsigned int kFace = 77;
+    const FontSet fonts;
+    for (const Case& c : cases) {
+        ImDrawListSharedData shared;
+        ImDrawList list(&shared);
+        list._ResetForNewFrame();
+        list.PushClipRect(ImVec2(0.0f, 0.0f), ImVec2(1280.0f, 720.0f));
+        list.PushTextureID(ImTextureID{});
+        Canvas canvas;
+        canvas.SetScreenSize(1280.0f, 720.0f);
+        Image& picture = canvas.AddChild<Image>("Picture");
+        picture.SetSize({252.0f, 352.0f});
+        picture.SetSprite(c.sprite);
+        WidgetPainter painter(canvas, fonts, list, 0.0f);
+        std::vector<std::string> asked;
+        if (c.lookup) {
+            painter.SetSpriteTextures([&asked](const std::string& sprite) {
+                asked.push_back(sprite);
+                return sprite.starts_with("card:") ? kFace : 0u;
+            });
+        }
+        painter.Paint();
+        bool textured = false;
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            textured = textured ||
+                       (cmd.TextureId == reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(kFace)) &&
+                        cmd.ElemCount > 0);
+        }
+        EXPECT_EQ(textured, c.textured) << c.what;
+        EXPECT_LE(asked.size(), 1u) << c.what;
     }
 }
 

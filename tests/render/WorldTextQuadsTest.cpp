@@ -9,7 +9,9 @@
 #include "platform/Scene.hpp"
 #include "platform/visual/Camera.hpp"
 #include "platform/visual/WorldText.hpp"
+#include "render/FontSet.hpp"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -133,6 +135,58 @@ TEST_F(PriceTagQuadsTest, FixedTextReadsAlongItsObjectsForward) {
         EXPECT_LT(a.x, aRight.x);
         EXPECT_LT(a.x, b.x);
     }
+}
+
+} // namespace
+} // namespace qm
+
+namespace qm {
+namespace {
+
+// Small text near the eye (a card held up) is drawn from a face near its size on screen.
+class TextOnScreenSizeTest : public ::testing::Test {
+protected:
+    WorldText& TextAt(float metresAhead) {
+        GameObject& object = scene.CreateObject("Words");
+        object.GetTransform().SetPosition({0.0f, 1.6f, -metresAhead});
+        return object.AddComponent<WorldText>("Brook Otter", 0.0032f);
+    }
+
+    Scene scene;
+    GameObject& eye = scene.CreateObject("Eye");
+    Camera& camera = eye.AddComponent<Camera>();
+};
+
+TEST_F(TextOnScreenSizeTest, PixelsPerUnitIsWhatTheTextCoversOnScreen) {
+    eye.GetTransform().SetPosition({0.0f, 1.6f, 0.0f});
+    const glm::vec2 view(1280.0f, 720.0f);
+    camera.SetAspect(view.x / view.y);
+    for (float ahead : {0.15f, 0.3f, 2.0f}) {
+        const WorldText& text = TextAt(ahead);
+        const auto low = camera.WorldToScreenPoint(text.WorldAnchor(), view);
+        const auto high = camera.WorldToScreenPoint(text.WorldAnchor() + glm::vec3(0.0f, 0.01f, 0.0f), view);
+        ASSERT_TRUE(low && high);
+        const float pixelsPerCm = std::fabs(high->pixel.y - low->pixel.y);
+        EXPECT_NEAR(WorldTextQuads::PixelsPerUnit(text, camera, view) * WorldTextQuads::kUnitsPerCm,
+                    pixelsPerCm, pixelsPerCm * 0.02f)
+            << ahead << " m ahead";
+    }
+    EXPECT_EQ(WorldTextQuads::PixelsPerUnit(TextAt(-1.0f), camera, view), 0.0f) << "behind the eye";
+}
+
+TEST(FontSetTest, PicksTheSmallestFaceAtLeastTheSizeAsked) {
+    ImFont faces[3];
+    const std::vector<std::pair<float, ImFont*>> sizes = {
+        {12.0f, &faces[0]}, {36.0f, &faces[1]}, {64.0f, &faces[2]}};
+    struct Case {
+        float pixels;
+        ImFont* expected;
+    };
+    for (const Case& c : {Case{4.0f, &faces[0]}, Case{12.0f, &faces[0]}, Case{12.5f, &faces[1]},
+                          Case{64.0f, &faces[2]}, Case{300.0f, &faces[2]}}) {
+        EXPECT_EQ(FontSet::AtLeast(sizes, c.pixels), c.expected) << c.pixels;
+    }
+    EXPECT_EQ(FontSet::AtLeast({}, 10.0f), nullptr);
 }
 
 } // namespace

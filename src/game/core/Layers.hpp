@@ -14,6 +14,8 @@ inline constexpr int Furniture = 8;
 inline constexpr int Product = 9;
 inline constexpr int CardReveal = 10;
 inline constexpr int DisplaySlot = 11;
+// The cards on the open album's pages: only the album's own gaze looks for them.
+inline constexpr int AlbumCard = 12;
 inline constexpr int Ignore = 2; // never hit by game rays (the player's own body, previews)
 
 constexpr std::uint32_t Mask(int layer) {

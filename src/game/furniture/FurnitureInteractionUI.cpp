@@ -1,5 +1,6 @@
 #include "game/furniture/FurnitureInteractionUI.hpp"
 
+#include "game/core/ActionButton.hpp"
 #include "game/core/ScreenStyle.hpp"
 #include "game/furniture/FurnitureInteraction.hpp"
 #include "platform/ui/Button.hpp"
@@ -9,8 +10,8 @@
 namespace qm {
 
 namespace {
-constexpr float kButtonWidth = 240.0f;
-constexpr float kButtonHeight = 96.0f;
+constexpr float kButtonWidth = kActionButtonSize.x;
+constexpr float kButtonHeight = kActionButtonSize.y;
 constexpr float kGap = 24.0f;
 constexpr float kMargin = 60.0f;
 } // namespace
@@ -29,17 +30,7 @@ void FurnitureInteractionUI::Awake() {
 }
 
 Button& FurnitureInteractionUI::AddButton(const char* name, const char* text, float y) {
-    auto& button = root_->AddChild<Button>(name);
-    button.SetAnchor({0.0f, 0.0f});
-    button.SetPivot({0.0f, 0.0f});
-    button.SetAnchoredPosition({0.0f, y});
-    button.SetSize({kButtonWidth, kButtonHeight});
-    button.SetColor(ScreenStyle::Button);
-    button.SetCornerRadius(ScreenStyle::CornerRadius);
-    Label& caption = button.SetText(text);
-    caption.SetFontSize(ScreenStyle::ButtonSize);
-    caption.SetBold(true);
-    return button;
+    return AddActionButton(*root_, name, text, {0.0f, 0.0f}, {0.0f, y});
 }
 
 void FurnitureInteractionUI::Start() {

@@ -101,14 +101,11 @@ const RaycastHit* ProductInteraction::AimedHit(const std::vector<RaycastHit>& hi
 }
 
 void ProductInteraction::Aim() {
-    const Camera* camera = Camera::Main(GetScene());
-    const PhysicsWorld* world = PhysicsWorld::Find(GetScene());
-    if (camera == nullptr || world == nullptr) {
+    const auto gazed = GazeHits(settings_.raycastDistance, settings_.interactableLayer);
+    if (!gazed) {
         return;
     }
-    const std::vector<RaycastHit> hits = world->RaycastAll(
-        camera->ViewportCentreRay(), settings_.raycastDistance, settings_.interactableLayer, true);
-    const RaycastHit* hit = AimedHit(hits);
+    const RaycastHit* hit = AimedHit(*gazed);
     if (hit == nullptr) {
         ClearAim();
         return;
@@ -294,6 +291,12 @@ void ProductInteraction::PlaceOnSlot(Product& item, DisplaySlot& slot) {
     }
     if (slot.IsFull()) {
         Refuse(kDisplayFull);
+        return;
+    }
+    // A card slot keeps one rarity: a card of another stays in the hand rather than coming back
+    // from a save in the slot's rarity.
+    if (slot.RefusesRarity(item)) {
+        Refuse(slot.OtherRarityText());
         return;
     }
     Release(item);

@@ -4,7 +4,13 @@
 #include "platform/Component.hpp"
 #include "platform/Event.hpp"
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 namespace qm {
+
+struct RaycastHit;
 
 // Base of every interaction unit: one per mode, enabled only while its mode runs.
 class Interaction : public Component {
@@ -25,6 +31,11 @@ public:
 
     Event<Interaction&> OnInteractionStarted;
     Event<Interaction&> OnInteractionEnd;
+
+protected:
+    // Everything on the layers along the middle of the view, nearest first, triggers included;
+    // none without a main camera or physics (a scene that cannot see).
+    std::optional<std::vector<RaycastHit>> GazeHits(float distance, std::uint32_t layers) const;
 };
 
 // Convenience for units that hold one concrete class of object.

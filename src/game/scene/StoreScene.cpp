@@ -1,5 +1,6 @@
 #include "game/scene/StoreScene.hpp"
 
+#include "game/album/AlbumSystem.hpp"
 #include "game/boxes/BoxSystem.hpp"
 #include "game/cards/CardManager.hpp"
 #include "game/cards/CardSystem.hpp"
@@ -92,7 +93,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     auto& level = scene.CreateObject("StoreLevelController").AddComponent<StoreLevelController>(save);
     auto& notifications = scene.CreateObject("NotificationController").AddComponent<NotificationController>();
     scene.CreateObject("PriceController").AddComponent<PriceController>();
-    scene.CreateObject("CardManager").AddComponent<CardManager>();
+    auto& cards = scene.CreateObject("CardManager").AddComponent<CardManager>();
     scene.CreateObject("SoundController")
         .AddComponent<SoundController>(*s.audio, *s.clips, s.catalog->sounds, save.Settings);
 
@@ -104,7 +105,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     }
     // The computer registers its kind of furniture before the store's pieces are made.
     BuildComputerSystem(scene, *s.catalog, *s.canvas);
-    BuildWorkbenchSystem(scene, *s.canvas);
+    BuildWorkbenchSystem(scene, *s.canvas, cards);
     // Furniture first: the box system rebuilds saved racks through the furniture generator.
     BuildFurnitureSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{});
     BoxGenerator& boxes = BuildBoxSystem(scene, *s.catalog, save);
@@ -113,6 +114,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     BuildCustomerSystem(scene, s.layout != nullptr ? *s.layout : StoreLayout{});
     BuildStockingSystem(scene, *s.canvas);
     BuildHandlingSystem(scene, *s.canvas);
+    BuildAlbumSystem(scene, *s.canvas);
     BuildDayCycleSystem(scene, *s.canvas, *s.catalog, s.layout, save);
     BuildOrderingSystem(scene, *s.catalog, s.layout != nullptr ? *s.layout : StoreLayout{}, save, ids, money,
                         level, boxes);

@@ -192,13 +192,13 @@ void PriceUI::Start() {
     if (SlotPricer* pricer = SlotPricer::Instance()) {
         Bind(*pricer);
         BindKeypad(*pricer);
-        Refresh();
+        Refresh(*pricer);
     }
 }
 
 void PriceUI::Bind(SlotPricer& pricer) {
     SlotPricer* p = &pricer;
-    subscriptions_.push_back(pricer.OnScreenChanged.Subscribe([this] { Refresh(); }));
+    subscriptions_.push_back(pricer.OnScreenChanged.Subscribe([this, p] { Refresh(*p); }));
     subscriptions_.push_back(pricer.OnTerminalShown.Subscribe([this] { SlideKeypadIn(); }));
     subscriptions_.push_back(slider_->OnValueChanged.Subscribe([this, p](float v) {
         if (!refreshing_) {
@@ -221,8 +221,7 @@ void PriceUI::BindKeypad(SlotPricer& pricer) {
     subscriptions_.push_back(okButton_->OnClick.Subscribe([p] { p->SetTerminalPrice(p->TotalAmount()); }));
 }
 
-void PriceUI::Refresh() {
-    const SlotPricer& pricer = *SlotPricer::Instance();
+void PriceUI::Refresh(const SlotPricer& pricer) {
     panel_->SetActive(pricer.ScreenShown());
     keypad_->SetActive(pricer.ScreenShown() && pricer.TerminalShown());
     ShowPicture(pricer);

@@ -66,7 +66,7 @@ private:
     void BuildKeypad();
     void Bind(SlotPricer& pricer);
     void BindKeypad(SlotPricer& pricer);
-    void Refresh();
+    void Refresh(const SlotPricer& pricer);
     void ShowPicture(const SlotPricer& pricer);
     static glm::vec4 PictureTextColor(const glm::vec4& picture);
     void SlideKeypadIn();

@@ -2,6 +2,7 @@
 
 #include "game/cards/Card.hpp"
 #include "game/cards/CardPack.hpp"
+#include "game/cards/CardValue.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/store/CatalogLoader.hpp"
 #include "game/store/IDManager.hpp"
@@ -10,6 +11,8 @@
 #include "platform/Scene.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/visual/MeshRenderer.hpp"
+
+#include <string>
 
 namespace qm {
 
@@ -37,9 +40,15 @@ void Product::SetProductSO(const ProductSO& productSO) {
 }
 
 // A pack knows what it draws and a card which card it shows, from the product they were made as.
+// A pack's wrapper is printed for its element and kind ("pack:<element>:<type>"), so packs
+// of different elements differ on the shelf.
 void Product::DressCardParts(const ProductSO& productSO) {
     if (auto* pack = Object().GetComponent<CardPack>(); pack != nullptr && productSO.packType.has_value()) {
         pack->Set(productSO.packElement, *productSO.packType);
+        if (outline_ != nullptr) {
+            outline_->SetTexture("pack:" + std::to_string(static_cast<int>(productSO.packElement)) + ":" +
+                                 std::to_string(static_cast<int>(*productSO.packType)));
+        }
     }
     auto* card = Object().GetComponent<Card>();
     if (card == nullptr || productSO.cardID == -1) {
@@ -47,7 +56,11 @@ void Product::DressCardParts(const ProductSO& productSO) {
     }
     if (const IDManager* ids = IDManager::Instance(); ids != nullptr) {
         if (const CardSO* cardSO = ids->GetCardFromID(productSO.cardID); cardSO != nullptr) {
+            // A card item taken from the pool again starts as the plain card; whoever makes it
+            // (the album, a slot rebuilt from a save) gives it its rarity and value next.
             card->SetCardSO(*cardSO);
+            card->SetCardRarity(CardRarity::Basic);
+            card->SetCardValue(CardValue(*cardSO, CardRarity::Basic));
         }
     }
 }

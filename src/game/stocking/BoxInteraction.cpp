@@ -74,14 +74,11 @@ const RaycastHit* BoxInteraction::AimedHit(const std::vector<RaycastHit>& hits) 
 }
 
 void BoxInteraction::Aim() {
-    const Camera* camera = Camera::Main(GetScene());
-    const PhysicsWorld* world = PhysicsWorld::Find(GetScene());
-    if (camera == nullptr || world == nullptr) {
+    const auto gazed = GazeHits(settings_.raycastDistance, settings_.interactableLayer);
+    if (!gazed) {
         return;
     }
-    const std::vector<RaycastHit> hits = world->RaycastAll(
-        camera->ViewportCentreRay(), settings_.raycastDistance, settings_.interactableLayer, true);
-    const RaycastHit* hit = AimedHit(hits);
+    const RaycastHit* hit = AimedHit(*gazed);
     if (hit == nullptr) {
         SetCurrentDisplaySlot(nullptr);
         SetCurrentStorageSlot(nullptr);

@@ -1,5 +1,6 @@
 #include "game/stocking/BoxInteractionUI.hpp"
 
+#include "game/core/ActionButton.hpp"
 #include "game/core/ScreenStyle.hpp"
 #include "game/stocking/BoxInteraction.hpp"
 #include "platform/Format.hpp"
@@ -11,8 +12,7 @@
 namespace qm {
 
 namespace {
-constexpr float kButtonWidth = 240.0f;
-constexpr float kButtonHeight = 96.0f;
+constexpr float kButtonHeight = kActionButtonSize.y;
 constexpr float kGap = 24.0f;
 constexpr float kMargin = 60.0f;
 constexpr float kBoxButtonRow = kButtonHeight + kGap;
@@ -52,17 +52,7 @@ void BoxInteractionUI::Awake() {
 }
 
 Button& BoxInteractionUI::AddButton(const char* name, const char* text, float y) {
-    auto& button = root_->AddChild<Button>(name);
-    button.SetAnchor({1.0f, 0.0f});
-    button.SetPivot({1.0f, 0.0f});
-    button.SetAnchoredPosition({-kMargin, kMargin + y});
-    button.SetSize({kButtonWidth, kButtonHeight});
-    button.SetColor(ScreenStyle::Button);
-    button.SetCornerRadius(ScreenStyle::CornerRadius);
-    Label& caption = button.SetText(text);
-    caption.SetFontSize(ScreenStyle::ButtonSize);
-    caption.SetBold(true);
-    return button;
+    return AddActionButton(*root_, name, text, {1.0f, 0.0f}, {-kMargin, kMargin + y});
 }
 
 void BoxInteractionUI::Start() {

@@ -53,7 +53,7 @@ bool WorkbenchInteraction::BundleCards(int cardsToBundle, float maxPrice, int mi
 long long WorkbenchInteraction::ChooseEntries(int cardsToBundle, float maxPrice, int minCardsToKeep) {
     bundleCardList_.clear();
     long long count = 0;
-    for (const std::shared_ptr<CardQuantity>& entry : *CardManager::Instance()->UnlockedCardList()) {
+    for (const std::shared_ptr<CardQuantity>& entry : *cards_.UnlockedCardList()) {
         if (count >= cardsToBundle) {
             break;
         }
@@ -67,7 +67,7 @@ long long WorkbenchInteraction::ChooseEntries(int cardsToBundle, float maxPrice,
 }
 
 float WorkbenchInteraction::TakeCards(int cardsToBundle, int minCardsToKeep) {
-    CardManager& cards = *CardManager::Instance();
+    CardManager& cards = cards_;
     int missing = cardsToBundle;
     float value = 0.0f;
     // Each entry is held here as well, so one emptied and dropped from the collection is still

@@ -9,6 +9,8 @@
 
 namespace qm {
 
+class CardManager;
+
 class Product;
 struct CardQuantity;
 
@@ -19,6 +21,8 @@ public:
     static constexpr const char* kNotEnoughCardsText = "Not enough cards to bundle";
     // From the bundle press until the player stands up holding the box.
     static constexpr float kPackingSeconds = 3.5f;
+
+    explicit WorkbenchInteraction(CardManager& cards) : cards_(cards) {}
 
     InteractionType HandledType() const override { return InteractionType::Workbench; }
 
@@ -40,6 +44,7 @@ protected:
     void Received(Workbench& workbench) override;
 
 private:
+    CardManager& cards_;
     // How many spare copies the chosen entries hold, at most just past cardsToBundle.
     long long ChooseEntries(int cardsToBundle, float maxPrice, int minCardsToKeep);
     // Takes the cards from the chosen entries; their summed value, not yet rounded.

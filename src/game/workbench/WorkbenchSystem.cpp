@@ -12,13 +12,13 @@ namespace {
 constexpr const char* kWorkbenchKind = "Workbench";
 } // namespace
 
-void BuildWorkbenchSystem(Scene& scene, Canvas& canvas) {
+void BuildWorkbenchSystem(Scene& scene, Canvas& canvas, CardManager& cards) {
     FurnitureKinds& kinds = FurnitureKinds::Of(scene);
     kinds.SetFurnitureClass(kWorkbenchKind, AddWorkbench);
     kinds.AddPart(kWorkbenchKind, AddWorkbenchLook);
     GameObject* units = scene.Find("InteractionController");
     GameObject& unitHolder = units != nullptr ? *units : scene.CreateObject("WorkbenchInteraction");
-    unitHolder.AddComponent<WorkbenchInteraction>();
+    unitHolder.AddComponent<WorkbenchInteraction>(cards);
     scene.CreateObject("WorkbenchScreens").AddComponent<WorkbenchInteractionUI>(canvas);
 }
 

@@ -3,6 +3,7 @@
 namespace qm {
 
 class Canvas;
+class CardManager;
 class Scene;
 
 // Puts the workbench into a store scene: the Workbench class and look for the "Workbench" kind
@@ -11,6 +12,6 @@ class Scene;
 //
 // Build it after the interaction controller and the player, and before the furniture system,
 // which makes the store's pieces from their templates: the class must be registered by then.
-void BuildWorkbenchSystem(Scene& scene, Canvas& canvas);
+void BuildWorkbenchSystem(Scene& scene, Canvas& canvas, CardManager& cards);
 
 } // namespace qm

@@ -30,7 +30,8 @@ TEST(CardCollectionSaveTest, TheCollectionAndEveryValueSurviveARestart) {
         draw.Open(static_cast<CardPackType>(pack % kCardPackTypeCount),
                   static_cast<CardElement>(pack % kCardElementCount));
     }
-    CardManager::Instance()->SortByValue();
+    // Sorted by ID, as the album sorts the collection whenever the game starts.
+    CardManager::Instance()->SortByID();
     const std::vector<Entry> before = Entries();
     ASSERT_GT(before.size(), 100u);
     game.Restart();

@@ -7,6 +7,7 @@
 #include "game/handling/ProductInteractionUI.hpp"
 #include "game/player/HoldController.hpp"
 #include "game/player/InteractionUI.hpp"
+#include "game/shelves/CardShelfTesting.hpp"
 #include "game/stocking/StockingTesting.hpp"
 #include "game/store/CatalogLoader.hpp"
 
@@ -15,7 +16,6 @@ namespace qm::test {
 constexpr int kElderdawn = 19;   // primordial packs, shelf
 constexpr int kVeilwisp = 22;    // ghost packs, shelf
 constexpr int kTidewaterBox = 7; // a box that opens into Tidewater packs, shelf, held alone
-constexpr int kBrookOtter = 1;   // a water card
 
 // A player with free hands in the store: takes items off slots and out of boxes with the take
 // button, picks loose ones up by tapping them, and works the hand's buttons with a finger.

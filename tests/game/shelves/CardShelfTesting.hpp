@@ -3,6 +3,7 @@
 #include "game/cards/BundleBox.hpp"
 #include "game/cards/Card.hpp"
 #include "game/cards/CardValue.hpp"
+#include "game/furniture/Furniture.hpp"
 #include "game/furniture/FurnitureGenerator.hpp"
 #include "game/shelves/Display.hpp"
 #include "game/shelves/DisplayManager.hpp"
