@@ -87,8 +87,8 @@ CardOpeningTemplate& CardOpeningTemplate::Create(Scene& scene, Transform& parent
     Transform& t = object.GetTransform();
     WorldText& name = AddCardText(scene, t, "Name", {0.0f, h * 0.41f}, 0.006f);
     WorldText& description = AddCardText(scene, t, "Description", {0.0f, -h * 0.2f}, 0.0042f);
-    WorldText& attack = AddCardText(scene, t, "Attack", {-w * 0.38f, -h * 0.43f}, 0.007f);
-    WorldText& health = AddCardText(scene, t, "Health", {w * 0.38f, -h * 0.43f}, 0.007f);
+    WorldText& attack = AddCardText(scene, t, "Attack", {-w * 0.33f, -h * 0.43f}, 0.007f);
+    WorldText& health = AddCardText(scene, t, "Health", {w * 0.33f, -h * 0.43f}, 0.007f);
     description.SetBold(false);
 
     auto& slot = object.AddComponent<CardOpeningTemplate>();
