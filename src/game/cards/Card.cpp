@@ -32,6 +32,19 @@ void Card::Start() {
     Setup();
 }
 
+void Card::OnPoolReset() {
+    cardSO_ = nullptr;
+    cardRarity_ = CardRarity::Basic;
+    cardValue_ = 0.0f;
+    nameText_.clear();
+    attackText_.clear();
+    healthText_.clear();
+    CardVisual();
+    if (auto* renderer = Object().GetComponent<MeshRenderer>()) {
+        renderer->SetTexture(std::string());
+    }
+}
+
 void Card::Setup() {
     if (cardSO_ == nullptr) {
         return;

@@ -49,6 +49,8 @@ public:
 
 protected:
     void Start() override;
+    // Back in the pool a card shows nothing: the next use dresses it afresh.
+    void OnPoolReset() override;
 
 private:
     void Setup();

@@ -3,6 +3,7 @@
 #include "game/album/AlbumSystem.hpp"
 #include "game/boxes/BoxSystem.hpp"
 #include "game/cards/CardManager.hpp"
+#include "game/cards/CardSystem.hpp"
 #include "game/checkout/CheckoutSystem.hpp"
 #include "game/computer/ComputerSystem.hpp"
 #include "game/customers/CustomerSystem.hpp"
@@ -129,6 +130,7 @@ void BuildStoreScene(Scene& scene, const StoreSceneServices& given) {
     screens.AddComponent<NotificationUI>(*s.canvas, notifications);
     screens.AddComponent<StoreLevelUI>(*s.canvas, level);
     screens.AddComponent<StartupNotice>();
+    BuildCardSystem(scene, *s.canvas);
 
     scene.BeginPlay();
 }

@@ -1,8 +1,9 @@
 #include "game/cards/CardManager.hpp"
+#include "game/cards/CardOpeningUI.hpp"
 #include "game/core/MessageColors.hpp"
 #include "game/core/signals/PackOpenRequested.hpp"
-#include "game/core/signals/PackRevealClosed.hpp"
 #include "game/handling/HandTesting.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Label.hpp"
 
 #include <optional>
@@ -158,6 +159,21 @@ struct HandPackCase {
     CardPackType packType;
 };
 
+// Plays the pack's reveal to its end as the player does: three taps open it, skip, close, and
+// the reveal's screen fades away.
+void PlayRevealThrough(test::TestScene& game) {
+    const CardOpeningWidgets& reveal = CardOpeningUI::Instance()->Widgets();
+    for (int tap = 0; tap < CardOpeningUI::MaxTapToOpenCardCount; ++tap) {
+        ASSERT_TRUE(game.WaitUntilReachable(*reveal.tapToOpenCardPackButton));
+        game.Press(*reveal.tapToOpenCardPackButton);
+    }
+    ASSERT_TRUE(game.WaitUntilReachable(*reveal.skipButton, 2.0f));
+    game.Press(*reveal.skipButton);
+    ASSERT_TRUE(game.WaitUntilReachable(*reveal.closeButton, 2.0f));
+    game.Press(*reveal.closeButton);
+    game.RunFor(CardOpeningUI::kScreenFadeSeconds + 0.05f);
+}
+
 void PrintTo(const HandPackCase& c, std::ostream* os) {
     *os << c.name;
 }
@@ -200,8 +216,7 @@ TEST_P(PackOpeningTest, TheFrontPackGoesToTheRevealWithWhatItDraws) {
     EXPECT_TRUE(player.Unit().IsOpening());
 
     // The reveal closes: a pack is still held, so the screen is back for it.
-    game.GetScene().Signals().Raise(PackRevealClosed{});
-    game.Frame();
+    PlayRevealThrough(game);
     EXPECT_TRUE(player.Unit().InteractionEnabled());
     EXPECT_TRUE(player.Ui().IsShown());
     EXPECT_TRUE(player.Ui().OpenButton().ActiveSelf());
@@ -209,8 +224,7 @@ TEST_P(PackOpeningTest, TheFrontPackGoesToTheRevealWithWhatItDraws) {
     ASSERT_TRUE(game.Press(player.Ui().OpenButton()));
     EXPECT_EQ(asks, 2);
     EXPECT_EQ(asked->pack, &behind->Object());
-    game.GetScene().Signals().Raise(PackRevealClosed{});
-    game.Frame();
+    PlayRevealThrough(game);
     EXPECT_FALSE(player.Unit().InteractionEnabled());
     EXPECT_FALSE(player.Dispatcher().InInteraction());
     EXPECT_FALSE(player.Ui().IsShown());
