@@ -1,6 +1,7 @@
 #include "game/cards/Card.hpp"
 
 #include "game/cards/CardRarityTable.hpp"
+#include "game/store/CardSO.hpp"
 #include "platform/Scene.hpp"
 #include "platform/visual/MeshRenderer.hpp"
 

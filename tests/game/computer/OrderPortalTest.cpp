@@ -6,6 +6,7 @@
 #include "game/store/Catalog.hpp"
 #include "game/store/StoreLevelController.hpp"
 #include "platform/audio/SilentAudioBackend.hpp"
+#include "platform/ui/FadeGroup.hpp"
 #include "platform/ui/Image.hpp"
 #include "support/TestCatalog.hpp"
 
