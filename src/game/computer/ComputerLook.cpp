@@ -18,7 +18,7 @@ constexpr glm::vec4 kMug{0.86f, 0.3f, 0.24f, 1.0f};
 // The screen shows the portal: a pale page, the blue header and a few product tiles in the
 // pack colours.
 constexpr glm::vec4 kPage{0.82f, 0.9f, 0.98f, 1.0f};
-constexpr glm::vec4 kHeader{0.086f, 0.53f, 0.98f, 1.0f};
+constexpr glm::vec4 kScreenHeaderColor{0.086f, 0.53f, 0.98f, 1.0f};
 constexpr glm::vec4 kTiles[3] = {
     {0.93f, 0.36f, 0.3f, 1.0f}, {0.98f, 0.75f, 0.2f, 1.0f}, {0.3f, 0.72f, 0.45f, 1.0f}};
 constexpr glm::vec4 kLed{0.3f, 0.85f, 1.0f, 1.0f};
@@ -68,7 +68,8 @@ void AddMonitor(GameObject& piece) {
     // Lit quads a hair in front of the glass, the page first and its contents over it.
     const float front = centre.z + 0.0185f;
     AddLit(piece, "Screen", {0.63f, 0.37f, 0.002f}, {0.0f, centre.y, front}, kPage);
-    AddLit(piece, "ScreenHeader", {0.63f, 0.06f, 0.002f}, {0.0f, centre.y + 0.155f, front + 0.001f}, kHeader);
+    AddLit(piece, "ScreenHeader", {0.63f, 0.06f, 0.002f}, {0.0f, centre.y + 0.155f, front + 0.001f},
+           kScreenHeaderColor);
     for (int i = 0; i < 3; ++i) {
         const float x = -0.2f + 0.2f * static_cast<float>(i);
         AddLit(piece, "ScreenTile", {0.16f, 0.19f, 0.002f}, {x, centre.y - 0.02f, front + 0.001f}, kTiles[i]);

@@ -17,7 +17,7 @@ namespace {
 constexpr float kButtonHeight = kActionButtonSize.y;
 constexpr float kGap = 24.0f;
 constexpr float kMargin = 60.0f;
-constexpr float kRow = kButtonHeight + kGap;
+constexpr float kHandButtonRow = kButtonHeight + kGap;
 } // namespace
 
 std::string ProductInteractionUI::BundleValueText(float value) {
@@ -29,10 +29,10 @@ void ProductInteractionUI::Awake() {
     root_->StretchToParent();
     root_->SetRaycastTarget(false);
     // Low on the right where the thumb rests: place above take above open/return above throw.
-    placeButton_ = &AddButton("Place", "Place", 3.0f * kRow);
-    takeButton_ = &AddButton("Take", "Take", 2.0f * kRow);
-    openButton_ = &AddButton("Open", "Open", kRow);
-    returnButton_ = &AddButton("Return", "Return", kRow);
+    placeButton_ = &AddButton("Place", "Place", 3.0f * kHandButtonRow);
+    takeButton_ = &AddButton("Take", "Take", 2.0f * kHandButtonRow);
+    openButton_ = &AddButton("Open", "Open", kHandButtonRow);
+    returnButton_ = &AddButton("Return", "Return", kHandButtonRow);
     throwButton_ = &AddButton("Throw", "Throw", 0.0f);
 
     auto& message = root_->AddChild<Image>("Message");

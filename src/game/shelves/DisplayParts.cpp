@@ -28,7 +28,7 @@ constexpr float kMinSlotWidth = 1.06f;
 constexpr float kMinLevelHeight = ShelfLevels::kMinHeight;
 constexpr float kBottomBoard = ShelfLevels::kBottomBoard;
 constexpr float kBoardThickness = 0.02f;
-constexpr float kMargin = 0.02f;
+constexpr float kSlotMargin = 0.02f;
 constexpr float kStandDistance = 0.6f;
 // Customers reach down below this height and up above the next.
 constexpr float kLowTop = 0.6f;
@@ -89,7 +89,7 @@ PriceTag& AddPriceTag(Scene& scene, GameObject& slot, float depth, float levelY)
     GameObject& tag = scene.CreateObject("PriceTag", &slot.GetTransform());
     Transform& place = tag.GetTransform();
     // Before the piece's own front (the slot stops a margin short of it), on the tag rail.
-    place.SetLocalPosition({0.0f, kTagTopY, -depth * 0.5f - kMargin - kTagDepth * 0.5f - kTagGap});
+    place.SetLocalPosition({0.0f, kTagTopY, -depth * 0.5f - kSlotMargin - kTagDepth * 0.5f - kTagGap});
     place.SetLocalRotation(HalfTurn() * glm::angleAxis(-TagTilt(levelY), glm::vec3(1.0f, 0.0f, 0.0f)));
     // Leaning about its top edge, the card swings out over the aisle and never into the items.
     tag.AddComponent<MeshRenderer>(MeshShape::Box, kTagSize, PriceTag::kCardColor)
@@ -141,7 +141,7 @@ void AddSlot(GameObject& piece, const std::string& name, const glm::vec3& at, co
 } // namespace
 
 void AddDisplayParts(GameObject& piece, const FurnitureSO& so) {
-    const SlotGrid grid = SlotGrid::For(so.size, {kMinSlotWidth, kMinLevelHeight, kBottomBoard, kMargin});
+    const SlotGrid grid = SlotGrid::For(so.size, {kMinSlotWidth, kMinLevelHeight, kBottomBoard, kSlotMargin});
     const bool personal = so.furniture == Display::kPersonalDisplayKind;
     const glm::vec4 board(so.color * 0.9f, 1.0f);
     for (std::size_t k = 0; k < grid.places.size(); ++k) {

@@ -16,7 +16,7 @@ namespace qm {
 
 namespace {
 constexpr char kKeys[] = "0123456789.";
-constexpr float kRow = 64.0f;
+constexpr float kPriceRow = 64.0f;
 constexpr float kTextRow = 52.0f;
 constexpr float kPanelWidth = 560.0f;
 constexpr float kInnerWidth = 480.0f;
@@ -25,9 +25,9 @@ constexpr float kPictureTop = -20.0f;
 constexpr float kPictureSide = 130.0f;
 constexpr float kFirstTextTop = -160.0f;
 constexpr float kPriceTop = kFirstTextTop - 6 * kTextRow - 8.0f;
-constexpr float kSliderTop = kPriceTop - kRow - 8.0f;
-constexpr float kConfirmTop = kSliderTop - kRow - 12.0f;
-constexpr float kPanelHeight = -kConfirmTop + kRow + 24.0f;
+constexpr float kSliderTop = kPriceTop - kPriceRow - 8.0f;
+constexpr float kConfirmTop = kSliderTop - kPriceRow - 12.0f;
+constexpr float kPanelHeight = -kConfirmTop + kPriceRow + 24.0f;
 // Both screens stand on the bottom edge, clear of the clock and the speed button at the top
 // right and of the money and level badges at the top left.
 constexpr float kEdge = 40.0f;
@@ -125,11 +125,11 @@ void PriceUI::BuildPriceRow(Widget& panel) {
     // The keypad opener left of the price, the band indicator right of it: the price itself
     // stands alone in the middle, where nothing covers it.
     priceText_ = &AddText(panel, "Price", kPriceTop);
-    priceText_->SetSize({240.0f, kRow});
+    priceText_->SetSize({240.0f, kPriceRow});
     priceText_->SetFontSize(ScreenStyle::MoneySize);
     priceText_->SetBold(true);
     indicatorButton_ =
-        &AddButton(panel, "IndicatorButton", "123", -180.0f, kPriceTop + (56.0f - kRow) * 0.5f);
+        &AddButton(panel, "IndicatorButton", "123", -180.0f, kPriceTop + (56.0f - kPriceRow) * 0.5f);
     indicatorButton_->SetSize({100.0f, 56.0f});
     indicator_ = &panel.AddChild<Image>("Indicator");
     indicator_->SetAnchor({0.5f, 1.0f});
@@ -148,7 +148,7 @@ void PriceUI::BuildPriceRow(Widget& panel) {
     increaseButton_ = &AddButton(panel, "Increase", "+", 210.0f, kSliderTop);
     increaseButton_->SetSize({70.0f, 56.0f});
     confirmButton_ = &AddButton(panel, "Confirm", "Confirm", 0.0f, kConfirmTop);
-    confirmButton_->SetSize({300.0f, kRow});
+    confirmButton_->SetSize({300.0f, kPriceRow});
 }
 
 void PriceUI::BuildKeypad() {
@@ -174,12 +174,12 @@ void PriceUI::BuildKeypad() {
         // Digits 1 to 9 on three rows, then 0 and the dot beside undo.
         const int cell = i == 0 ? 10 : (i == 10 ? 9 : i - 1);
         const float x = static_cast<float>(cell % 3 - 1) * 130.0f;
-        const float y = -100.0f - static_cast<float>(cell / 3) * kRow * 1.2f;
+        const float y = -100.0f - static_cast<float>(cell / 3) * kPriceRow * 1.2f;
         const char label[2] = {kKeys[i], '\0'};
         keyButtons_.push_back(&AddButton(keypad, "Key", label, x, y));
     }
-    undoButton_ = &AddButton(keypad, "Undo", "<", 130.0f, -100.0f - 3 * kRow * 1.2f);
-    okButton_ = &AddButton(keypad, "Ok", "OK", 0.0f, -100.0f - 4 * kRow * 1.2f);
+    undoButton_ = &AddButton(keypad, "Undo", "<", 130.0f, -100.0f - 3 * kPriceRow * 1.2f);
+    okButton_ = &AddButton(keypad, "Ok", "OK", 0.0f, -100.0f - 4 * kPriceRow * 1.2f);
     okButton_->SetSize({380.0f, 56.0f});
 }
 

@@ -22,7 +22,7 @@
 namespace qm {
 
 namespace {
-constexpr float kRow = 64.0f;
+constexpr float kSummaryRow = 64.0f;
 constexpr float kFiguresTop = -130.0f;
 constexpr const char* kSummaryButtonText = "Day Summary";
 constexpr const char* kSummaryHintText = "The day is over: see how it went";
@@ -86,7 +86,7 @@ void DaySummaryUI::BuildMainScreenButtons() {
 
 Label& DaySummaryUI::AddFigure(Widget& panel, const char* name, const char* title, int row,
                                Label** titleLabel) {
-    const float y = kFiguresTop - static_cast<float>(row) * kRow;
+    const float y = kFiguresTop - static_cast<float>(row) * kSummaryRow;
     auto& caption = panel.AddChild<Label>(std::string(name) + "Title", title);
     caption.SetAnchor({0.5f, 1.0f});
     caption.SetPivot({1.0f, 1.0f});

@@ -18,10 +18,10 @@ namespace qm {
 
 namespace {
 constexpr float kEdge = 40.0f;
-constexpr float kRow = 84.0f;
+constexpr float kSliderRow = 84.0f;
 constexpr float kTop = -36.0f;
 constexpr float kPanelWidth = 960.0f;
-constexpr float kPanelHeight = 40.0f + 3 * kRow + 120.0f;
+constexpr float kPanelHeight = 40.0f + 3 * kSliderRow + 120.0f;
 constexpr float kCaptionWidth = 330.0f;
 constexpr float kSliderWidth = 370.0f;
 constexpr float kValueWidth = 160.0f;
@@ -33,7 +33,7 @@ Label& AddText(Widget& panel, const char* name, float x, float width, float y, H
     label.SetAnchor({0.0f, 1.0f});
     label.SetPivot({0.0f, 1.0f});
     label.SetAnchoredPosition({x, y});
-    label.SetSize({width, kRow - 20.0f});
+    label.SetSize({width, kSliderRow - 20.0f});
     label.SetFontSize(ScreenStyle::BodySize);
     label.SetAlignment(align, VerticalAlign::Middle);
     return label;
@@ -75,7 +75,7 @@ void WorkbenchInteractionUI::Awake() {
 
 Slider& WorkbenchInteractionUI::AddSliderRow(Widget& panel, const char* name, const char* caption, int row,
                                              Label*& valueText) {
-    const float y = kTop - static_cast<float>(row) * kRow;
+    const float y = kTop - static_cast<float>(row) * kSliderRow;
     const float left = 0.5f * (kPanelWidth - kCaptionWidth - kSliderWidth - kValueWidth);
     Label& title = AddText(panel, caption, left, kCaptionWidth, y, HorizontalAlign::Left);
     title.SetText(caption);
