@@ -1,4 +1,6 @@
 #include "game/handling/HandTesting.hpp"
+#include "platform/input/Touch.hpp"
+#include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 
 namespace qm {
@@ -53,8 +55,16 @@ TEST(TakeButtonTest, TheLookingScreenWithoutADispatcherShowsNothing) {
     EXPECT_FALSE(ui.Hint().ActiveSelf());
     EXPECT_FALSE(ui.InteractControl().ActiveSelf());
     EXPECT_FALSE(ui.TakeButton().ActiveSelf());
-    ui.TakeButton().SetActive(true);
-    EXPECT_TRUE(ui.TakeButton().Click()); // a stray press reaches nobody and breaks nothing
+    // A stray press on the button, had it been shown, reaches nobody and breaks nothing.
+    Button& take = ui.TakeButton();
+    take.SetActive(true);
+    const glm::vec2 centre = take.ScreenRect().Center();
+    ASSERT_EQ(canvas.PointerTargetAt(centre), &take);
+    const glm::vec2 at = canvas.CanvasToScreen(centre);
+    EXPECT_TRUE(canvas.Pointer(1, TouchPhase::Began, at));
+    EXPECT_TRUE(canvas.Pointer(1, TouchPhase::Ended, at));
+    scene.Tick(test::TestScene::kFrame);
+    EXPECT_FALSE(ui.Hint().ActiveSelf());
 }
 
 } // namespace
