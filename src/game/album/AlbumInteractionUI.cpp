@@ -4,6 +4,7 @@
 #include "game/album/AlbumInteraction.hpp"
 #include "game/cards/Card.hpp"
 #include "game/cards/CardManager.hpp"
+#include "game/core/ActionButton.hpp"
 #include "game/core/ScreenStyle.hpp"
 #include "game/player/MovementUI.hpp"
 #include "game/player/OverlayUI.hpp"
@@ -67,17 +68,7 @@ void AlbumInteractionUI::Awake() {
 
 Button& AlbumInteractionUI::AddButton(const char* name, const char* text, glm::vec2 anchor, glm::vec2 at,
                                       glm::vec2 size) {
-    auto& button = root_->AddChild<Button>(name);
-    button.SetAnchor(anchor);
-    button.SetPivot(anchor);
-    button.SetAnchoredPosition(at);
-    button.SetSize(size);
-    button.SetColor(ScreenStyle::Button);
-    button.SetCornerRadius(ScreenStyle::CornerRadius);
-    Label& caption = button.SetText(text);
-    caption.SetFontSize(ScreenStyle::ButtonSize);
-    caption.SetBold(true);
-    return button;
+    return AddActionButton(*root_, name, text, anchor, at, size);
 }
 
 Label& AlbumInteractionUI::AddCounter(const char* name, glm::vec2 anchor, glm::vec2 at, glm::vec2 size,

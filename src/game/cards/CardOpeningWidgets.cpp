@@ -1,5 +1,6 @@
 #include "game/cards/CardOpeningWidgets.hpp"
 
+#include "game/core/ActionButton.hpp"
 #include "game/core/ScreenStyle.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -27,17 +28,8 @@ Button& WholeScreenButton(Widget& root, const char* name) {
 }
 
 Button& CornerButton(Widget& root, const char* name, const char* text) {
-    auto& button = root.AddChild<Button>(name);
-    button.SetAnchor({1.0f, 0.0f});
-    button.SetPivot({1.0f, 0.0f});
-    button.SetAnchoredPosition({-kCornerMargin, kCornerMargin});
-    button.SetSize(kCornerButtonSize);
-    button.SetColor(ScreenStyle::Button);
-    button.SetCornerRadius(ScreenStyle::CornerRadius);
-    Label& caption = button.SetText(text);
-    caption.SetFontSize(ScreenStyle::ButtonSize);
-    caption.SetBold(true);
-    return button;
+    return AddActionButton(root, name, text, {1.0f, 0.0f}, {-kCornerMargin, kCornerMargin},
+                           kCornerButtonSize);
 }
 
 Label& CardLabel(Widget& root, const std::string& name, float size, glm::vec4 color) {

@@ -7,12 +7,12 @@
 namespace qm {
 
 Button& AddActionButton(Widget& parent, const char* name, const char* text, glm::vec2 corner,
-                        glm::vec2 position) {
+                        glm::vec2 position, glm::vec2 size) {
     auto& button = parent.AddChild<Button>(name);
     button.SetAnchor(corner);
     button.SetPivot(corner);
     button.SetAnchoredPosition(position);
-    button.SetSize(kActionButtonSize);
+    button.SetSize(size);
     button.SetColor(ScreenStyle::Button);
     button.SetCornerRadius(ScreenStyle::CornerRadius);
     Label& caption = button.SetText(text);
